@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Tesselko.h"
+#include "engine/core/Math.h"
+
+namespace tesselko {
+
+// Softens an 8-bit mask inward: each pixel is scaled by the mean of those around it, so none spreads outward.
+struct DiluteJob {
+  // Row by row.
+  std::vector<std::uint8_t> input;
+  Vec2Int textureSize;
+  // The reach of the mean, in pixels. Whatever lies beyond the texture counts as 0.
+  int dilutePower = 1;
+  std::vector<std::uint8_t> output;
+
+  // Fills `output`. May run on any thread.
+  void Execute();
+};
+
+}  // namespace tesselko
