@@ -2,10 +2,13 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Rect.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Vertex.h"
+#include "engine/gfx/gl/DefaultShaders.h"
+#include "engine/gfx/gl/Geometry.h"
 
 namespace engine {
 
@@ -20,7 +23,56 @@ public:
   // Four vertices to a quad, in world units: bottom left, top left, top right, bottom right. A null texture is
   // plain white and a null material is the default one.
   void AddQuads(std::span<const Vertex> vertices, const TexturePtr& texture, const MaterialPtr& material);
+  // Draws it all, with the textures' pixels and the materials' values as they are now.
   void End();
+
+private:
+  // A rectangle of the target: left, bottom, right, top.
+  using Pixels = glm::ivec4;
+
+  struct State {
+    const gl::Shader* shader = nullptr;
+    TexturePtr texture;
+    MaterialPtr material;
+    Pixels clip;
+    bool blended = true;
+
+    bool operator==(const State&) const = default;
+  };
+
+  struct Batch {
+    State state;
+    Rect bounds;
+    std::size_t vertexCount = 0;
+    std::size_t nextVertex = 0;
+  };
+
+  // Vertices that were added together, and so lie together in `added`.
+  struct Run {
+    std::size_t batch = 0;
+    std::size_t vertexCount = 0;
+  };
+
+  Vec2 ToPixels(Vec2 worldPoint) const;
+  std::size_t BatchFor(State state, const Rect& bounds);
+  void SendGeometry();
+
+  TexturePtr target;
+  Vec2Int targetSize;
+  Rect view;
+  Color background;
+  Rect visible;
+  Pixels clipPixels;
+
+  std::vector<Batch> batches;
+  std::vector<Run> runs;
+  std::vector<Vertex> added;
+  std::vector<Vertex> byBatch;
+
+  gl::DefaultShaders defaultShaders;
+  // Made by the first picture, so that a batcher can be built before the device is.
+  std::optional<gl::Geometry> geometry;
+  std::size_t indexedQuads = 0;
 };
 
 }  // namespace engine

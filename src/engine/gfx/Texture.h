@@ -3,12 +3,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/gl/Object.h"
 
 namespace engine {
 
-enum class PixelFormat { Rgba8, Rg8, R8 };
+namespace Graphics {
+struct Statistics;
+}
+
+enum class PixelFormat {
+  Rgba8,
+  Rg8,
+  R8,
+  // One channel, which shaders read as white with that alpha.
+  Alpha8,
+};
 enum class TextureFilter { Nearest, Linear, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
 
@@ -24,6 +36,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 // bottom left. Any texture can be drawn into (see Graphics.h). Main thread only.
 class Texture {
 public:
+  // Both log a size that is empty or beyond the device's limit, and give null.
   static TexturePtr FromBitmap(const Bitmap& bitmap, TextureOptions options = {});
   // Its contents are undefined until it is drawn into or uploaded to.
   static TexturePtr Create(Vec2Int size, PixelFormat format = PixelFormat::Rgba8, TextureOptions options = {});
@@ -37,15 +50,32 @@ public:
   int Height() const { return size.y; }
   PixelFormat Format() const { return format; }
 
-  // Replaces the pixels of an RGBA texture from `bottomLeft` on.
+  // Known to hide whatever it is drawn over.
+  bool IsOpaque() const { return opaque; }
+
+  // Replaces the pixels of an Rgba8 or Alpha8 texture from `bottomLeft` on.
   void Upload(const Bitmap& bitmap, Vec2Int bottomLeft = {});
   Bitmap ReadPixels() const;
+
+  // For the drawing code of this folder.
+  void BindAsSource(int unit) const;
+  void BindAsTarget();
 
 private:
   Texture(Vec2Int size, PixelFormat format, TextureOptions options);
 
+  void BindFramebuffer() const;
+  std::size_t Bytes() const;
+
   Vec2Int size;
   PixelFormat format;
+  bool mipmapped;
+  bool opaque = false;
+  std::shared_ptr<Graphics::Statistics> statistics;
+  gl::Object<gl::Kind::Texture> object;
+  // Both are brought up to date when they are needed.
+  mutable std::optional<gl::Object<gl::Kind::Framebuffer>> framebuffer;
+  mutable bool mipmapsStale = false;
 };
 
 }  // namespace engine

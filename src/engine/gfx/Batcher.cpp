@@ -1,0 +1,162 @@
+#include "engine/gfx/Batcher.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Global.h"
+#include "engine/gfx/gl/Counters.h"
+#include "engine/gfx/gl/Target.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t VerticesPerQuad = 4;
+constexpr std::uint32_t QuadCorners[] = {0, 1, 2, 0, 2, 3};
+constexpr std::size_t IndicesPerQuad = std::size(QuadCorners);
+
+// How many batches back a quad looks for one to join.
+constexpr std::size_t LookBackBatches = 24;
+// Above this area, not blending an opaque quad saves more than the batch of its own costs.
+constexpr float UnblendedAreaPixels = 256 * 256;
+
+Rect BoundsOf(std::span<const Vertex> vertices) {
+  Vec2 min{Infinity};
+  Vec2 max{-Infinity};
+  for (const Vertex& vertex : vertices) {
+    min = glm::min(min, vertex.position);
+    max = glm::max(max, vertex.position);
+  }
+  return Rect::FromMinMax(min, max);
+}
+
+bool HasBox(const Vertex& vertex) {
+  return vertex.uv1.z > 0;
+}
+
+bool IsOpaque(const Vertex& vertex) {
+  return vertex.color.a >= 1;
+}
+
+std::vector<std::uint32_t> QuadIndices(std::size_t quadCount) {
+  std::vector<std::uint32_t> indices;
+  indices.reserve(quadCount * IndicesPerQuad);
+  for (std::size_t quad = 0; quad < quadCount; ++quad) {
+    for (const std::uint32_t corner : QuadCorners) indices.push_back(quad * VerticesPerQuad + corner);
+  }
+  return indices;
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+  (enabled ? glEnable : glDisable)(capability);
+}
+
+}  // namespace
+
+void Batcher::Begin(const TexturePtr& target, const Rect& view, Color background) {
+  this->target = target;
+  this->view = view;
+  this->background = background;
+  targetSize = gl::SizeOfTarget(target);
+  batches.clear();
+  runs.clear();
+  added.clear();
+  SetClip(std::nullopt);
+}
+
+void Batcher::SetClip(const std::optional<Rect>& clip) {
+  visible = clip ? clip->Intersection(view) : view;
+  clipPixels = {glm::round(ToPixels(visible.Min())), glm::round(ToPixels(visible.Max()))};
+}
+
+void Batcher::AddQuads(std::span<const Vertex> vertices, const TexturePtr& texture, const MaterialPtr& material) {
+  vertices = vertices.first(vertices.size() - vertices.size() % VerticesPerQuad);
+  if (vertices.empty()) return;
+  const Rect bounds = BoundsOf(vertices).Intersection(visible);
+  if (bounds.IsEmpty()) return;
+
+  State state{.texture = texture, .material = material, .clip = clipPixels};
+  if (material) {
+    state.shader = &material->GetShader();
+  } else {
+    const bool hasBox = std::ranges::any_of(vertices, HasBox);
+    const Vec2 pixels = ToPixels(bounds.Max()) - ToPixels(bounds.Min());
+    state.shader = defaultShaders.Get(texture != nullptr, hasBox);
+    state.blended = hasBox || pixels.x * pixels.y < UnblendedAreaPixels || (texture && !texture->IsOpaque()) ||
+                    !std::ranges::all_of(vertices, IsOpaque);
+  }
+  if (!state.shader) return;
+
+  const std::size_t batch = BatchFor(std::move(state), bounds);
+  batches[batch].vertexCount += vertices.size();
+  runs.push_back({batch, vertices.size()});
+  added.insert(added.end(), vertices.begin(), vertices.end());
+}
+
+void Batcher::End() {
+  SendGeometry();
+  gl::BindTarget(target);
+  gl::ClearBoundTarget(background);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  std::size_t firstIndex = 0;
+  for (const Batch& batch : batches) {
+    const auto& [shader, texture, material, clip, blended] = batch.state;
+    SetEnabled(GL_BLEND, blended);
+    SetEnabled(GL_SCISSOR_TEST, clip != Pixels{0, 0, targetSize});
+    glScissor(clip.x, clip.y, clip.z - clip.x, clip.w - clip.y);
+    shader->Use(view, material.get(), texture.get());
+
+    const std::size_t indexCount = batch.vertexCount / VerticesPerQuad * IndicesPerQuad;
+    geometry->Draw(firstIndex, indexCount);
+    firstIndex += indexCount;
+  }
+  Global<gl::Counters>().statistics->drawCalls = static_cast<int>(batches.size());
+
+  // Nothing stays alive for having been drawn.
+  batches.clear();
+  target.reset();
+}
+
+Vec2 Batcher::ToPixels(Vec2 worldPoint) const {
+  return (worldPoint - view.Min()) / view.Size() * Vec2{targetSize};
+}
+
+// A quad may join an earlier batch as long as it touches nothing that is drawn in between.
+std::size_t Batcher::BatchFor(State state, const Rect& bounds) {
+  const std::size_t oldest = batches.size() - std::min(batches.size(), LookBackBatches);
+  for (std::size_t index = batches.size(); index-- > oldest;) {
+    Batch& batch = batches[index];
+    if (batch.state == state) {
+      batch.bounds = batch.bounds.Union(bounds);
+      return index;
+    }
+    if (batch.bounds.Overlaps(bounds)) break;
+  }
+  batches.push_back({std::move(state), bounds});
+  return batches.size() - 1;
+}
+
+void Batcher::SendGeometry() {
+  for (std::size_t start = 0; Batch & batch : batches) {
+    batch.nextVertex = start;
+    start += batch.vertexCount;
+  }
+  byBatch.resize(added.size());
+  for (auto source = added.begin(); const Run& run : runs) {
+    std::size_t& next = batches[run.batch].nextVertex;
+    std::copy_n(source, run.vertexCount, byBatch.begin() + next);
+    source += run.vertexCount;
+    next += run.vertexCount;
+  }
+
+  if (!geometry) geometry.emplace();
+  geometry->SetVertices(byBatch);
+  if (const std::size_t quadCount = byBatch.size() / VerticesPerQuad; quadCount > indexedQuads) {
+    indexedQuads = std::bit_ceil(quadCount);
+    geometry->SetIndices(QuadIndices(indexedQuads));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/gfx/Texture.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/gl/Counters.h"
+
+namespace engine {
+namespace {
+
+constexpr int Alpha = 3;
+constexpr int Full = 255;
+
+struct Storage {
+  GLenum internalFormat;
+  int bytesPerPixel;
+};
+
+Storage StorageOf(PixelFormat format) {
+  if (format == PixelFormat::Rgba8) return {GL_RGBA8, 4};
+  if (format == PixelFormat::Rg8) return {GL_RG8, 2};
+  return {GL_R8, 1};
+}
+
+void SetSampling(TextureOptions options) {
+  const GLint magnify = options.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+  // Blending two mipmaps would nearly double the cost of a frame on the software rasteriser.
+  const GLint minify = options.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify;
+  const GLint wrap = options.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+bool HasOnlyOpaquePixels(const Bitmap& bitmap) {
+  int common = Full;
+  for (std::size_t at = Alpha; at < bitmap.pixels.size(); at += Bitmap::BytesPerPixel) common &= bitmap.pixels[at];
+  return common == Full;
+}
+
+// The device counts rows from the bottom.
+std::vector<std::uint8_t> FlippedPixels(const Bitmap& bitmap) {
+  std::vector<std::uint8_t> flipped;
+  flipped.reserve(bitmap.pixels.size());
+  for (int y = bitmap.size.y - 1; y >= 0; --y) flipped.insert(flipped.end(), bitmap.Row(y), bitmap.Row(y + 1));
+  return flipped;
+}
+
+void Premultiply(std::vector<std::uint8_t>& pixels) {
+  for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += Bitmap::BytesPerPixel) {
+    for (int channel = 0; channel < Alpha; ++channel) pixel[channel] = (pixel[channel] * pixel[Alpha] + Full / 2) / Full;
+  }
+}
+
+void Unpremultiply(std::vector<std::uint8_t>& pixels) {
+  for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += Bitmap::BytesPerPixel) {
+    const int alpha = pixel[Alpha];
+    if (alpha == 0 || alpha == Full) continue;
+    for (int channel = 0; channel < Alpha; ++channel) {
+      pixel[channel] = std::min((pixel[channel] * Full + alpha / 2) / alpha, Full);
+    }
+  }
+}
+
+void KeepOnlyAlpha(std::vector<std::uint8_t>& pixels) {
+  const std::size_t count = pixels.size() / Bitmap::BytesPerPixel;
+  for (std::size_t index = 0; index < count; ++index) pixels[index] = pixels[index * Bitmap::BytesPerPixel + Alpha];
+  pixels.resize(count);
+}
+
+}  // namespace
+
+TexturePtr Texture::FromBitmap(const Bitmap& bitmap, TextureOptions options) {
+  auto texture = Create(bitmap.size, PixelFormat::Rgba8, options);
+  if (texture) texture->Upload(bitmap);
+  return texture;
+}
+
+TexturePtr Texture::Create(Vec2Int size, PixelFormat format, TextureOptions options) {
+  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Graphics::Device().maxTextureSize) {
+    Log::Error("The device cannot hold a texture of {} x {} pixels", size.x, size.y);
+    return nullptr;
+  }
+  return TexturePtr{new Texture{size, format, options}};
+}
+
+Texture::Texture(Vec2Int size, PixelFormat format, TextureOptions options)
+    : size(size),
+      format(format),
+      mipmapped(options.filter == TextureFilter::Mipmapped),
+      statistics(Global<gl::Counters>().statistics) {
+  const int levels = mipmapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+  glBindTexture(GL_TEXTURE_2D, object.Name());
+  glTexStorage2D(GL_TEXTURE_2D, levels, StorageOf(format).internalFormat, size.x, size.y);
+  SetSampling(options);
+  if (format == PixelFormat::Alpha8) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  statistics->textureBytes += Bytes();
+}
+
+Texture::~Texture() {
+  statistics->textureBytes -= Bytes();
+}
+
+void Texture::Upload(const Bitmap& bitmap, Vec2Int bottomLeft) {
+  const bool alphaOnly = format == PixelFormat::Alpha8;
+  const bool uploadIsOpaque = HasOnlyOpaquePixels(bitmap);
+  auto pixels = FlippedPixels(bitmap);
+  if (alphaOnly) {
+    KeepOnlyAlpha(pixels);
+  } else if (!uploadIsOpaque) {
+    Premultiply(pixels);
+  }
+
+  glBindTexture(GL_TEXTURE_2D, object.Name());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, bottomLeft.x, bottomLeft.y, bitmap.size.x, bitmap.size.y,
+                  alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  opaque = uploadIsOpaque && (opaque || bitmap.size == size);
+  mipmapsStale = mipmapped;
+}
+
+Bitmap Texture::ReadPixels() const {
+  Bitmap bitmap = Bitmap::Filled(size);
+  BindFramebuffer();
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  bitmap.pixels = FlippedPixels(bitmap);
+  Unpremultiply(bitmap.pixels);
+  return bitmap;
+}
+
+void Texture::BindAsSource(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, object.Name());
+  if (std::exchange(mipmapsStale, false)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::BindAsTarget() {
+  BindFramebuffer();
+  glViewport(0, 0, size.x, size.y);
+  opaque = false;
+  mipmapsStale = mipmapped;
+}
+
+void Texture::BindFramebuffer() const {
+  const bool isNew = !framebuffer;
+  if (isNew) framebuffer.emplace();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer->Name());
+  if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object.Name(), 0);
+}
+
+std::size_t Texture::Bytes() const {
+  const std::size_t largestLevel = static_cast<std::size_t>(size.x) * size.y * StorageOf(format).bytesPerPixel;
+  return mipmapped ? largestLevel * 4 / 3 : largestLevel;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/gfx/gl/Target.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Screen.h"
+
+namespace engine::gl {
+
+Vec2Int SizeOfTarget(const TexturePtr& target) {
+  return target ? target->Size() : Screen::Metrics().size;
+}
+
+void BindTarget(const TexturePtr& target) {
+  if (target) {
+    target->BindAsTarget();
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_DITHER);
+}
+
+void ClearBoundTarget(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace engine::gl
