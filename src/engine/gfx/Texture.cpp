@@ -54,7 +54,8 @@ std::vector<std::uint8_t> FlippedPixels(const Bitmap& bitmap) {
 
 void Premultiply(std::vector<std::uint8_t>& pixels) {
   for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += Bitmap::BytesPerPixel) {
-    for (int channel = 0; channel < Alpha; ++channel) pixel[channel] = (pixel[channel] * pixel[Alpha] + Full / 2) / Full;
+    for (int channel = 0; channel < Alpha; ++channel)
+      pixel[channel] = (pixel[channel] * pixel[Alpha] + Full / 2) / Full;
   }
 }
 

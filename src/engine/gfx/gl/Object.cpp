@@ -15,26 +15,39 @@ GLuint Generate(void (*generate)(GLsizei, GLuint*)) {
 
 unsigned Create(Kind kind) {
   switch (kind) {
-    case Kind::Texture: return Generate(glGenTextures);
-    case Kind::Framebuffer: return Generate(glGenFramebuffers);
-    case Kind::Buffer: return Generate(glGenBuffers);
-    case Kind::VertexArray: return Generate(glGenVertexArrays);
-    case Kind::Program: return glCreateProgram();
-    case Kind::VertexShader: return glCreateShader(GL_VERTEX_SHADER);
-    case Kind::FragmentShader: return glCreateShader(GL_FRAGMENT_SHADER);
+    case Kind::Texture:
+      return Generate(glGenTextures);
+    case Kind::Framebuffer:
+      return Generate(glGenFramebuffers);
+    case Kind::Buffer:
+      return Generate(glGenBuffers);
+    case Kind::VertexArray:
+      return Generate(glGenVertexArrays);
+    case Kind::Program:
+      return glCreateProgram();
+    case Kind::VertexShader:
+      return glCreateShader(GL_VERTEX_SHADER);
+    case Kind::FragmentShader:
+      return glCreateShader(GL_FRAGMENT_SHADER);
   }
   return 0;
 }
 
 void Destroy(Kind kind, unsigned name) {
   switch (kind) {
-    case Kind::Texture: return glDeleteTextures(1, &name);
-    case Kind::Framebuffer: return glDeleteFramebuffers(1, &name);
-    case Kind::Buffer: return glDeleteBuffers(1, &name);
-    case Kind::VertexArray: return glDeleteVertexArrays(1, &name);
-    case Kind::Program: return glDeleteProgram(name);
+    case Kind::Texture:
+      return glDeleteTextures(1, &name);
+    case Kind::Framebuffer:
+      return glDeleteFramebuffers(1, &name);
+    case Kind::Buffer:
+      return glDeleteBuffers(1, &name);
+    case Kind::VertexArray:
+      return glDeleteVertexArrays(1, &name);
+    case Kind::Program:
+      return glDeleteProgram(name);
     case Kind::VertexShader:
-    case Kind::FragmentShader: return glDeleteShader(name);
+    case Kind::FragmentShader:
+      return glDeleteShader(name);
   }
 }
 

@@ -74,10 +74,14 @@ std::shared_ptr<const Shader> Build(std::string_view name, std::string_view defi
 
 void SetUniform(GLint location, GLenum type, Vec4 value) {
   switch (type) {
-    case GL_FLOAT: return glUniform1f(location, value.x);
-    case GL_FLOAT_VEC2: return glUniform2f(location, value.x, value.y);
-    case GL_FLOAT_VEC3: return glUniform3f(location, value.x, value.y, value.z);
-    case GL_FLOAT_VEC4: return glUniform4f(location, value.x, value.y, value.z, value.w);
+    case GL_FLOAT:
+      return glUniform1f(location, value.x);
+    case GL_FLOAT_VEC2:
+      return glUniform2f(location, value.x, value.y);
+    case GL_FLOAT_VEC3:
+      return glUniform3f(location, value.x, value.y, value.z);
+    case GL_FLOAT_VEC4:
+      return glUniform4f(location, value.x, value.y, value.z, value.w);
   }
 }
 

@@ -85,8 +85,8 @@ Paragraph::Picture Paragraph::Draw(float pixelsPerEm, Vec2 boxPixels) const {
   Bitmap coverage = Bitmap::Filled(glm::min(glm::abs(bottomRight - topLeft), MaxPicturePixels));
 
   // White is the same in every byte order.
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      coverage.pixels.data(), CAIRO_FORMAT_ARGB32, coverage.size.x, coverage.size.y, coverage.RowBytes());
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(coverage.pixels.data(), CAIRO_FORMAT_ARGB32,
+                                                                 coverage.size.x, coverage.size.y, coverage.RowBytes());
   cairo_t* cairo = cairo_create(surface);
   cairo_set_source_rgb(cairo, 1, 1, 1);
   const float scale = pixelsPerEm * PANGO_SCALE / Fonts::UnitsPerEm;
@@ -112,9 +112,8 @@ void Paragraph::CollectLines() {
     PangoRectangle ink;
     PangoRectangle logical;
     pango_layout_line_get_extents(glyphs, &ink, &logical);
-    const Line line{glyphs,
-                    ToEms(logical.width),
-                    {ToEms(ink.x), -ToEms(ink.y + ink.height), ToEms(ink.width), ToEms(ink.height)}};
+    const Line line{
+        glyphs, ToEms(logical.width), {ToEms(ink.x), -ToEms(ink.y + ink.height), ToEms(ink.width), ToEms(ink.height)}};
     // Scripts that stack marks above and below their letters need more room.
     if (!lines.empty()) linePitch = std::max(linePitch, line.ink.YMax() - lines.back().ink.y + MinGapBetweenLinesEms);
     lines.push_back(line);
