@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "cutter/PuzzleSettings.h"
@@ -18,10 +17,7 @@
 // end, so that it cannot meet the next side. Reordering presets or shapes changes the look of games in progress.
 namespace tesselko::CutCatalogue {
 
-// The settings of every piece count, the smallest first.
+// The settings of every piece count, the smallest first. Throws when the file is missing or malformed.
 std::vector<PuzzleSettings> Load();
-
-// Throws when the text is malformed or names an edge that it does not define.
-std::vector<PuzzleSettings> Parse(std::string_view json);
 
 }  // namespace tesselko::CutCatalogue

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "cutter/PuzzleMeshDataJob.h"
+#include "engine/ui/RawImage.h"
+#include "puzzle/board/Region.h"
+
+namespace tesselko {
+
+// The flat silhouette of one region's pieces, shown on the empty board.
+class RegionBackground {
+public:
+  // Its alpha is not used.
+  Color color{0.55f, 0.55f, 0.55f, 0.45f};
+  int textureWidth = 1024;
+  // Samples to a pixel. Any number above 1 draws with four.
+  int antiAliasing = 4;
+
+  // Keeps the outlines of a finished job, which the board frees after its set-up.
+  void CacheOutlines(const PuzzleMeshDataJob& job, Vec2Int cells);
+  // Shows it over the whole of `frame`'s parent, directly above `frame`. Does nothing without outlines.
+  void Show(const Region& region, Node& frame);
+  // Frees the texture.
+  void Hide();
+
+private:
+  TexturePtr Draw(const Region& region) const;
+
+  Vec2Int boardCells;
+  std::vector<Mesh> outlines;
+  Handle<RawImage> image;
+};
+
+}  // namespace tesselko
