@@ -15,7 +15,7 @@ void Register(std::string name, Node::Builder build);
 bool IsRegistered(std::string_view name);
 std::vector<std::string> RegisteredNames();
 
-// Replaces the scene at the end of this frame. An unknown name is logged and changes nothing.
+// Replaces the scene before the next frame. An unknown name is logged and changes nothing.
 void Load(std::string_view name);
 const std::string& CurrentName();
 // Raised when a scene has been built and has woken.

@@ -16,7 +16,8 @@ public:
   Node& SceneRoot() const { return *sceneRoot; }
   Node& PersistentRoot() const { return *persistentRoot; }
 
-  // Each first starts the components that have not started.
+  // Calls Start where it is due. Each of the three steps below begins with this.
+  void StartNewcomers();
   void Update() { Step(&Component::Update); }
   void LateUpdate() { Step(&Component::LateUpdate); }
   void PreRender() { Step(&Component::PreRender); }
@@ -36,7 +37,6 @@ private:
   void AddRunning(Component& component);
   void RemoveRunning(Component& component);
   void CloseGaps();
-  void StartNewcomers();
   void Step(void (Component::*callback)());
   void Broadcast(const std::function<void(Component&)>& send);
   void DestroyNow(Node& node);
