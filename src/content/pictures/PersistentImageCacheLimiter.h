@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Keeps the picture file cache below a size limit by deleting the picture files that were written longest ago.
+// Every error is logged and swallowed. Main thread only.
+namespace tesselko::PersistentImageCacheLimiter {
+
+constexpr std::int64_t DefaultCacheLimitBytes = 300 * 1024 * 1024;
+
+std::int64_t CacheLimitBytes();
+// A limit below 1 switches trimming off.
+void SetCacheLimitBytes(std::int64_t bytes);
+
+// Trims on a worker. Does nothing while an earlier call is still at it.
+void EnsureWithinLimitAsync();
+// Trims before returning.
+void EnsureWithinLimit();
+
+// `extension` includes its dot.
+bool IsTargetExtension(std::string_view extension);
+
+}  // namespace tesselko::PersistentImageCacheLimiter

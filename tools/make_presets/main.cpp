@@ -1,0 +1,46 @@
+// make-presets MANIFEST RESOURCES: writes the pictures that ship with the game, and their list, into RESOURCES.
+// They are the first pictures of the content server's "New" category, so the first screen needs no download.
+
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+
+#include <fmt/core.h>
+
+#include "content_server/Answers.h"
+#include "content_server/ContentServer.h"
+#include "content_server/Render.h"
+#include "content_server/Site.h"
+#include "engine/io/Files.h"
+
+namespace {
+
+using namespace tesselko::server;
+
+constexpr int ThumbnailPixels = 512;
+
+void WritePictures(const Picture& picture, const std::filesystem::path& folder) {
+  engine::Files::Write(folder / (picture.code + ".jpg"), Render(picture.rendition.Resized(ThumbnailPixels)));
+  engine::Files::Write(folder / (picture.code + "_big.jpg"), Render(picture.rendition));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  if (argc != 3) throw std::runtime_error("usage: make-presets MANIFEST RESOURCES");
+  const std::filesystem::path resources = argv[2];
+  const Catalogue catalogue(Manifest::Load(argv[1]), {});
+
+  std::vector<std::future<void>> jobs;
+  for (const Picture& picture : catalogue.Presets()) {
+    jobs.push_back(std::async(std::launch::async, WritePictures, picture, resources / "PrePic"));
+  }
+  for (auto& job : jobs) job.get();
+
+  const Answers answers(catalogue, ContentServer::SiteUrlFor(ContentServer::DefaultPort) + Site::FilePath, {});
+  engine::Files::Write(resources / "CategoryPresetData.json", answers.PresetData().dump(2));
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "make-presets: {}\n", error.what());
+  return EXIT_FAILURE;
+}
