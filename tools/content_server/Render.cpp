@@ -80,7 +80,7 @@ std::string EncodeVideo(const Bitmap& still) {
 
 std::string Render(const Rendition& rendition) {
   const Vec2Int size{rendition.width, rendition.height};
-  std::string file = Files::Read(rendition.source);
+  std::string file = Files::Read(rendition.source).value_or("");
   if (rendition.format == Rendition::Format::Png && ImageCodec::ProbeSize(file) == size) return file;
 
   const auto decoded = ImageCodec::Decode(file);

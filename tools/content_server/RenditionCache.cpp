@@ -21,15 +21,13 @@ std::string FileName(const Rendition& rendition) {
 
 std::string RenditionCache::Get(const Rendition& rendition) {
   const auto path = folder / FileName(rendition);
-  if (std::error_code ignored; exists(path, ignored)) return engine::Files::Read(path);
+  if (auto kept = engine::Files::Read(path)) return std::move(*kept);
 
   renderSlots.acquire();
   const engine::ScopeExit release{[this] { renderSlots.release(); }};
   std::string file = Render(rendition);
-  try {
-    engine::Files::Write(path, file);
-  } catch (const std::exception& error) {
-    engine::Log::Warning("[ContentServer] Cannot keep a rendered file: {}", error.what());
+  if (const auto written = engine::Files::Write(path, file); !written) {
+    engine::Log::Warning("[ContentServer] {}", written.error);
   }
   return file;
 }

@@ -130,7 +130,7 @@ Reply Site::AnswerApi(const Request& request, const Situation& situation) const 
 Reply Site::AnswerFile(const Request& request) {
   RequireMethod(request, "GET");
   const auto page = [this](const char* name) {
-    return Reply{Ok, engine::Files::Read(assets / name), "text/html;charset=utf-8"};
+    return Reply{Ok, engine::Files::Read(assets / name).value(), "text/html;charset=utf-8"};
   };
   if (request.path == "/privacy.html") return page("privacy.html");
   if (request.path == "/terms") return page("terms.html");

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "content_server/ContentServer.h"
+#include "engine/io/Paths.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void Serve(const ContentServer::Options& options) {
 
 int main(int argc, char** argv) try {
   ContentServer::Options options{
-      .resourceFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/tesselko",
+      .resourceFolder = engine::Paths::DefaultResources(),
       .cacheFolder = DefaultCacheFolder()};
 
   CLI::App app{"Serves Tesselko's picture catalogue to this machine. Prints its base URL, then runs until interrupted."};

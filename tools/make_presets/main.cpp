@@ -19,9 +19,13 @@ using namespace tesselko::server;
 
 constexpr int ThumbnailPixels = 512;
 
+void Write(const std::filesystem::path& file, std::string_view content) {
+  if (const auto written = engine::Files::Write(file, content); !written) throw std::runtime_error(written.error);
+}
+
 void WritePictures(const Picture& picture, const std::filesystem::path& folder) {
-  engine::Files::Write(folder / (picture.code + ".jpg"), Render(picture.rendition.Resized(ThumbnailPixels)));
-  engine::Files::Write(folder / (picture.code + "_big.jpg"), Render(picture.rendition));
+  Write(folder / (picture.code + ".jpg"), Render(picture.rendition.Resized(ThumbnailPixels)));
+  Write(folder / (picture.code + "_big.jpg"), Render(picture.rendition));
 }
 
 }  // namespace
@@ -38,7 +42,7 @@ int main(int argc, char** argv) try {
   for (auto& job : jobs) job.get();
 
   const Answers answers(catalogue, ContentServer::SiteUrlFor(ContentServer::DefaultPort) + Site::FilePath, {});
-  engine::Files::Write(resources / "CategoryPresetData.json", answers.PresetData().dump(2));
+  Write(resources / "CategoryPresetData.json", answers.PresetData().dump(2));
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "make-presets: {}\n", error.what());

@@ -4,8 +4,19 @@
 #include <utility>
 
 #include "content/records/CategoryRecords.h"
+#include "saves/SavedAppData.h"
 
 namespace tesselko {
+
+// A collection that the player has bought, in the form the lists show.
+inline CategoryItemData GetCategoryItem(const UnlockedCategoryData& unlockData) {
+  return {.Count = unlockData.Count,
+          .Diamand = unlockData.Diamond,
+          .CategoryId = unlockData.CategoryId,
+          .IsUnlock = 1,
+          .Name = unlockData.Name,
+          .PicUrl = unlockData.PictureURL};
+}
 
 // One category or collection as an item of a list.
 struct HomeCategoryItemViewData {

@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "services/Deployment.h"
+
 // The addresses of the content web API.
 namespace tesselko::APIPath {
 
-// Ends in "/app-api". The application sets it at launch; until then every request fails.
-const std::string& BaseUrl();
-void SetBaseUrl(std::string url);
-
-// The game's number on the content server.
-const std::string& AppId();
-void SetAppId(std::string id);
+// Ends in "/app-api".
+inline const std::string& BaseUrl() { return Deployment::Current().contentUrl; }
 
 inline std::string GetCategoryList() { return BaseUrl() + "/api/category/list/v2"; }
 inline std::string GetCollectionsList() { return BaseUrl() + "/api/category/my_favourite"; }

@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
+#include "services/Deployment.h"
 
 namespace tesselko {
 namespace {
@@ -40,7 +41,7 @@ HttpFileDownloader::HttpFileDownloader(std::string pictureUrl, std::string fileN
 }
 
 std::filesystem::path HttpFileDownloader::CacheFolder() {
-  return Paths::Get().data / APPID;
+  return Paths::Get().data / Files::SafeName(Deployment::Current().applicationIdentifier);
 }
 
 std::string HttpFileDownloader::GetFileNameFromUrl(std::string_view url) {

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "content/net/APIPath.h"
+#include "services/Deployment.h"
+#include "saves/AppDomainFlags.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Http.h"
-#include "engine/io/Preferences.h"
 #include "framework/localization/LocalizationSettingsService.h"
 
 namespace tesselko::HttpHelper {
@@ -15,7 +15,7 @@ namespace {
 
 HttpRequest StampedRequest(std::string url) {
   return {.url = std::move(url),
-          .headers = {{"appid", APIPath::AppId()},
+          .headers = {{"appid", Deployment::Current().appId},
                       {"day", std::to_string(GetCurrentOpenDay())},
                       {"lang", std::string{LocalizationSettingsService::GetCurrentLanguageRequestHead()}}}};
 }
@@ -44,7 +44,7 @@ Task<std::string> RequestPostUrlAsync(std::string url, std::string data, int tim
 }
 
 int GetCurrentOpenDay() {
-  const auto firstOpen = ParseNumber<std::int64_t>(Preferences::GetString("FirstOpenTime", "0")).value_or(0);
+  const auto firstOpen = AppDomainFlags::FirstOpenTime().value_or(0);
   if (firstOpen <= 0) return 1;
   const std::int64_t daysSince = WallClock::UtcNow().DayNumber() - DateTime::FromUnixSeconds(firstOpen).DayNumber();
   return static_cast<int>(std::max<std::int64_t>(daysSince, 0)) + 1;

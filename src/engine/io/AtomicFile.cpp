@@ -84,7 +84,7 @@ FileResult AtomicFile::Commit() {
 }
 
 void AtomicFile::NoteFailure(std::error_code reason) {
-  result.error = fmt::format("Cannot write {}: {}", target.string(), reason.message());
+  result = {fmt::format("Cannot write {}: {}", target.string(), reason.message()), reason};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -10,6 +11,7 @@ namespace engine {
 struct [[nodiscard]] FileResult {
   // Names the file and the reason; empty on success.
   std::string error;
+  std::error_code reason;
 
   explicit operator bool() const { return error.empty(); }
 };

@@ -72,7 +72,7 @@ bool Remove(const std::filesystem::path& file) {
 FileResult KeepAside(const std::filesystem::path& file) {
   std::error_code error;
   std::filesystem::rename(file, file.string() + ".damaged", error);
-  if (error) return {fmt::format("Cannot move {} aside: {}", file.string(), error.message())};
+  if (error) return {fmt::format("Cannot move {} aside: {}", file.string(), error.message()), error};
   return {};
 }
 

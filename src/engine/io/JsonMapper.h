@@ -26,6 +26,8 @@ struct JsonMemberOptions {
   std::string_view diskName;
   // Not written while it is null or an empty std::string.
   bool omitAbsent = false;
+  // An empty std::string is written as null.
+  bool nullAbsent = false;
 };
 
 // Walks a record and a JsonValue side by side. Json.h is the way to use it.
@@ -139,8 +141,10 @@ private:
   struct MemberWriter {
     template <class T>
     void operator()(std::string_view name, const T& member, const JsonMemberOptions& options = {}) {
-      if (mapper.mapping == JsonMapping::Disk && options.omitAbsent && IsAbsent(member)) return;
-      members.push_back({std::string{mapper.NameOf(name, options)}, mapper.Write(member)});
+      const bool absent = mapper.mapping == JsonMapping::Disk && IsAbsent(member);
+      if (absent && options.omitAbsent) return;
+      members.push_back(
+          {std::string{mapper.NameOf(name, options)}, absent && options.nullAbsent ? JsonValue{} : mapper.Write(member)});
     }
 
     const JsonMapper& mapper;
