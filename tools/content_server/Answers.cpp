@@ -77,7 +77,8 @@ Json Answers::PicturePage(const Category& category, std::size_t page, std::size_
 
 Json Answers::DescribePicture(const Picture& picture, const Category& category) const {
   Json memberships = Json::array();
-  for (const int id : picture.categoryIds) memberships.push_back({{"id", id}, {"code", catalogue.FindCategory(id)->code}});
+  for (const int id : picture.categoryIds)
+    memberships.push_back({{"id", id}, {"code", catalogue.FindCategory(id)->code}});
   return {{"id", picture.id},
           {"code", picture.code},
           {"url", fileUrl + picture.FileName()},

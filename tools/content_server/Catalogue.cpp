@@ -96,7 +96,8 @@ void Catalogue::AddFreeCategories() {
   }
   for (const Picture& picture : DealPictures(manifest.sources)) {
     Publish(picture);
-    for (const int id : picture.categoryIds) std::ranges::find(categories, id, &Category::id)->pictures.push_back(picture);
+    for (const int id : picture.categoryIds)
+      std::ranges::find(categories, id, &Category::id)->pictures.push_back(picture);
   }
   for (Category& category : categories) category.coverName = category.pictures.front().FileName();
 }
@@ -106,7 +107,8 @@ void Catalogue::AddCollections() {
   for (std::size_t number = 0; number < manifest.collections.size(); ++number) {
     const CollectionPlan& plan = manifest.collections[number];
     const int id = FirstCollectionId + static_cast<int>(number);
-    Category collection{id, CategoryCode(id), plan.name, plan.description, fmt::format("cover-{}.jpg", plan.cover.id), true};
+    Category collection{id,  CategoryCode(id), plan.name, plan.description, fmt::format("cover-{}.jpg", plan.cover.id),
+                        true};
     files[collection.coverName] = Wide(plan.cover.file, plan.cover.crops.front());
     for (std::size_t place = 0; place < plan.sources.size(); ++place, ++age) {
       const Source& source = plan.sources[place];

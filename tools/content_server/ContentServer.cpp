@@ -50,7 +50,9 @@ bool ContentServer::Start() {
   server->set_payload_max_length(MaxBodyBytes);
   // An idle connection would hold on to a worker, and Stop() would have to wait for it.
   server->set_keep_alive_max_count(1);
-  const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) { Serve(incoming, outgoing); };
+  const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
+    Serve(incoming, outgoing);
+  };
   server->Get(".*", serve).Post(".*", serve);
 
   // The library's own options would let two servers share a port, each getting some of the requests.
@@ -147,7 +149,8 @@ void ContentServer::Serve(const httplib::Request& incoming, httplib::Response& o
   std::unique_lock lock(mutex);
   if (recordRequests) requests.push_back(request);
   const Fault fault = TakeFault(request.path);
-  delaysEnded.wait_for(lock, fault.delay, [&, generation = faultGeneration] { return stopping || generation != faultGeneration; });
+  delaysEnded.wait_for(lock, fault.delay,
+                       [&, generation = faultGeneration] { return stopping || generation != faultGeneration; });
   const Site::Situation situation{SiteUrl(), fixedTime.value_or(ServerTime::System()), journeyId};
   const bool isStopping = stopping;
   lock.unlock();

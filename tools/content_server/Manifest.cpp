@@ -25,7 +25,7 @@ void Interleave(std::vector<Source>& sources, std::size_t subjectCount) {
   std::vector<float> seen(subjectCount);
   std::map<std::string, float> places;
   for (const Source& source : sources) places[source.id] = (seen[source.subject]++ + 0.5f) / sizes[source.subject];
-  std::ranges::stable_sort(sources, {}, [&](const Source& source) { return places[source.id]; });
+  std::ranges::sort(sources, {}, [&](const Source& source) { return std::pair{places[source.id], source.subject}; });
 }
 
 std::vector<Source>::iterator Find(std::vector<Source>& sources, const std::string& id) {

@@ -34,7 +34,8 @@ Bitmap Frame(const Bitmap& source, const Crop& crop, Vec2Int size) {
   const Vec2 whole{source.size};
   const float scale = std::min(whole.x / size.x, whole.y / size.y) * crop.size;
   const Vec2Int extent = glm::clamp(Vec2Int{glm::round(Vec2{size} * scale)}, Vec2Int{1}, source.size);
-  const Vec2Int corner = glm::clamp(Vec2Int{whole * Vec2{crop.x, crop.y}} - extent / 2, Vec2Int{0}, source.size - extent);
+  const Vec2Int corner =
+      glm::clamp(Vec2Int{whole * Vec2{crop.x, crop.y}} - extent / 2, Vec2Int{0}, source.size - extent);
   Bitmap framed = source.Cropped(corner, extent).Resized(size);
   if (crop.mirrored) Mirror(framed);
   return framed;

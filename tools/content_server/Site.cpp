@@ -18,7 +18,15 @@ constexpr std::int64_t AppId = 8;
 constexpr std::int64_t MaxPageSize = 1000;
 constexpr std::int64_t MaxInteger = std::numeric_limits<std::int32_t>::max();
 
-enum Status { Ok = 200, BadRequest = 400, Forbidden = 403, NotFound = 404, WrongMethod = 405, WrongType = 415, Broken = 500 };
+enum Status {
+  Ok = 200,
+  BadRequest = 400,
+  Forbidden = 403,
+  NotFound = 404,
+  WrongMethod = 405,
+  WrongType = 415,
+  Broken = 500
+};
 
 struct Refusal : std::runtime_error {
   Refusal(Status status, const std::string& reason) : runtime_error(reason), status(status) {}
@@ -80,7 +88,9 @@ const char* ContentType(Rendition::Format format) {
 }  // namespace
 
 Site::Site(Manifest manifest, std::filesystem::path assets, std::filesystem::path cacheFolder)
-    : assets(std::move(assets)), catalogue(std::move(manifest), this->assets / "journey"), cache(std::move(cacheFolder)) {}
+    : assets(std::move(assets)),
+      catalogue(std::move(manifest), this->assets / "journey"),
+      cache(std::move(cacheFolder)) {}
 
 Reply Site::Answer(const Request& request, const Situation& situation) {
   const auto failure = [](Status status, const char* reason) {

@@ -84,8 +84,8 @@ VideoEncoder::VideoEncoder(int width, int height, int framesPerSecond) : state(s
   frame->quality = codec->global_quality;
   frame->pts = 0;
   Check(av_frame_get_buffer(frame, 0), "make a frame");
-  state->converter = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, codec->pix_fmt, SWS_BILINEAR, nullptr,
-                                    nullptr, nullptr);
+  state->converter = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, codec->pix_fmt, SWS_BILINEAR,
+                                    nullptr, nullptr, nullptr);
 }
 
 VideoEncoder::~VideoEncoder() = default;

@@ -41,11 +41,11 @@ void Serve(const ContentServer::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  ContentServer::Options options{
-      .resourceFolder = engine::Paths::DefaultResources(),
-      .cacheFolder = DefaultCacheFolder()};
+  ContentServer::Options options{.resourceFolder = engine::Paths::DefaultResources(),
+                                 .cacheFolder = DefaultCacheFolder()};
 
-  CLI::App app{"Serves Tesselko's picture catalogue to this machine. Prints its base URL, then runs until interrupted."};
+  CLI::App app{
+      "Serves Tesselko's picture catalogue to this machine. Prints its base URL, then runs until interrupted."};
   app.add_option("--port", options.port, "0 picks a free one")->check(CLI::Range(0, 65535))->capture_default_str();
   app.add_option("--pictures", options.pictureFolder, "A folder whose sub-folders are the categories")
       ->check(CLI::ExistingDirectory);

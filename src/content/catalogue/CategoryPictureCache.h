@@ -32,7 +32,9 @@ public:
   // How many pages are held.
   int GetCurPage(int categoryId, int pageSize) const;
 
-  const std::optional<CategoryItemListResponse>& GetCategoryItemListResponse() const { return categoryItemListResponse; }
+  const std::optional<CategoryItemListResponse>& GetCategoryItemListResponse() const {
+    return categoryItemListResponse;
+  }
   // Also saves it.
   void SetCategoryItemListResponse(std::optional<CategoryItemListResponse> response);
   void SaveCategoryListToDisk();

@@ -30,7 +30,8 @@ Task<bool> CollectionsListManager::Fetch() {
   if (isFetching) co_return false;
 
   isFetching = true;
-  auto [success, message, response] = co_await NetDataManager::Instance().GetCategoryList(APIPath::GetCollectionsList());
+  auto [success, message, response] =
+      co_await NetDataManager::Instance().GetCategoryList(APIPath::GetCollectionsList());
   isFetching = false;
 
   if (!response || !response->Data) {

@@ -14,8 +14,10 @@ void JsonWriteQueue::QueueJsonWrite(const std::filesystem::path& path, Serialize
 Routine JsonWriteQueue::ProcessJsonWriteQueueAsync() {
   while (!pendingJsonWrites.empty()) {
     auto next = pendingJsonWrites.extract(pendingJsonWrites.begin());
-    const FileResult written = co_await RunOnWorker(
-        [path = next.key(), serialize = std::move(next.mapped().serialize)] { return Files::Write(path, serialize()); });
+    const FileResult written =
+        co_await RunOnWorker([path = next.key(), serialize = std::move(next.mapped().serialize)] {
+          return Files::Write(path, serialize());
+        });
     if (!written) Log::Error("[CategoryPictureCache] 保存{}失败: {}", next.mapped().cacheName, written.error);
   }
 }

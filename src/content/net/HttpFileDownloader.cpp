@@ -95,7 +95,8 @@ Task<NetResult<std::optional<std::string>>> HttpFileDownloader::DownloadAsync(st
     Log::Error("Download failed: {}  url : {}", response.error, url);
     co_return {.message = std::move(response.error)};
   }
-  if (auto saved = co_await SaveFileAsync(response.body); !saved.success) co_return {.message = std::move(saved.message)};
+  if (auto saved = co_await SaveFileAsync(response.body); !saved.success)
+    co_return {.message = std::move(saved.message)};
   co_return {.success = true, .result = std::move(response.body)};
 }
 
@@ -118,7 +119,8 @@ Task<NetResult<TexturePtr>> HttpFileDownloader::LoadCachedTextureAsync(std::stop
 
 Task<NetStatus> HttpFileDownloader::SaveFileAsync(std::string data) const {
   if (filePath.empty()) co_return {.message = BadNameMessage()};
-  const FileResult written = co_await RunOnWorker([path = filePath, data = std::move(data)] { return Files::Write(path, data); });
+  const FileResult written =
+      co_await RunOnWorker([path = filePath, data = std::move(data)] { return Files::Write(path, data); });
   if (written) co_return {.success = true};
 
   if (written.reason == std::errc::permission_denied) {

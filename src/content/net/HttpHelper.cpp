@@ -2,22 +2,20 @@
 
 #include <stdexcept>
 
-#include "services/Deployment.h"
-#include "saves/AppDomainFlags.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Http.h"
-#include "framework/localization/LocalizationSettingsService.h"
+#include "saves/AppDomainFlags.h"
+#include "services/Deployment.h"
 
 namespace tesselko::HttpHelper {
 namespace {
 
 HttpRequest StampedRequest(std::string url) {
   return {.url = std::move(url),
-          .headers = {{"appid", Deployment::Current().appId},
-                      {"day", std::to_string(GetCurrentOpenDay())},
-                      {"lang", std::string{LocalizationSettingsService::GetCurrentLanguageRequestHead()}}}};
+          .headers = {
+              {"appid", Deployment::Current().appId}, {"day", std::to_string(GetCurrentOpenDay())}, {"lang", "en"}}};
 }
 
 std::string BodyOf(HttpResponse response) {

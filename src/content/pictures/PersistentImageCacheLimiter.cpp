@@ -54,7 +54,8 @@ void RemoveEmptyDirectories(const fs::path& root) {
       std::error_code error;
       if (is_empty(entry.path(), error)) remove(entry.path(), error);
       if (error) {
-        Log::Warning("PersistentImageCacheLimiter 清理空目录失败: {}, 错误: {}", entry.path().string(), error.message());
+        Log::Warning("PersistentImageCacheLimiter 清理空目录失败: {}, 错误: {}", entry.path().string(),
+                     error.message());
       }
     }
   } catch (const fs::filesystem_error& error) {

@@ -53,7 +53,8 @@ void TextureService::RequestTexture(const std::string& url, int size, bool isDon
 
 Future<TexturePtr> TextureService::GetTexture(const std::string& url, int size, bool isDontDestroy) {
   const Future<TexturePtr> loaded;
-  RequestTexture(url, size, isDontDestroy, *this, [loaded](TexturePtr texture) { loaded.Complete(std::move(texture)); });
+  RequestTexture(url, size, isDontDestroy, *this,
+                 [loaded](TexturePtr texture) { loaded.Complete(std::move(texture)); });
   return loaded;
 }
 

@@ -76,9 +76,7 @@ struct HomeBannerData {
 struct HomeBannerDataRequest {
   std::string date;  // "yyyy-MM-dd"
 
-  void Members(auto& member) {
-    member("date", date);
-  }
+  void Members(auto& member) { member("date", date); }
 };
 
 struct HomeBannerDataResponse {

@@ -12,7 +12,7 @@ namespace tesselko {
 
 // A row of the level table that ships with the game.
 struct JourneyLevel {
-  int level = 0;  // From 1.
+  int level = 0;     // From 1.
   std::string type;  // The name of a game type.
   int totalPieces = 0;
   int missingPieces = 0;  // Left to the player in the game types that start nearly finished.
@@ -28,9 +28,7 @@ struct JourneyLevel {
 struct JourneyLevelInfo {
   std::vector<JourneyLevel> levels;
 
-  void Members(auto& member) {
-    member("levels", levels);
-  }
+  void Members(auto& member) { member("levels", levels); }
 };
 
 // A level as something to play: its picture from the server joined to its row of the level table.

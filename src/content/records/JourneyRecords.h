@@ -16,7 +16,7 @@ struct JourneyAwardData {
   int awardId = 0;  // The album holds one postcard for each.
   std::string awardUrl;
   std::string awardFrameUrl;  // Empty for the default frame.
-  std::string completeTime;  // The local date it was earned, "yyyy/MM/dd".
+  std::string completeTime;   // The local date it was earned, "yyyy/MM/dd".
 
   void Members(auto& member) {
     member("level", level);
@@ -63,7 +63,7 @@ struct JourneyPuzzleData {
 };
 
 struct JourneyData {
-  std::int64_t journeyId = 0;  // A new one starts the player over at level 1.
+  std::int64_t journeyId = 0;                                  // A new one starts the player over at level 1.
   std::optional<std::vector<JourneyPuzzleData>> journeyDatas;  // In level order.
   std::string bgPicUrl;
   std::string awardIcon;
@@ -71,7 +71,7 @@ struct JourneyData {
   std::int64_t onlineEndTime = 0;  // Unix milliseconds.
   std::string journeyName;
   std::string journeyDisc;
-  std::string colorNum;  // HTML colours: of numbers, ticks and the play button,
+  std::string colorNum;   // HTML colours: of numbers, ticks and the play button,
   std::string colorLine;  // of the path's lines,
   std::string colorPath;  // and of the path itself.
 
@@ -112,17 +112,13 @@ struct JourneyPopupData {
 struct JourneyDataResponse {
   std::optional<JourneyData> data;
 
-  void Members(auto& member) {
-    member("data", data);
-  }
+  void Members(auto& member) { member("data", data); }
 };
 
 struct JourneyPopupDataResponse {
   std::optional<JourneyPopupData> data;
 
-  void Members(auto& member) {
-    member("data", data);
-  }
+  void Members(auto& member) { member("data", data); }
 };
 
 }  // namespace tesselko

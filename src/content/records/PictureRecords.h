@@ -20,7 +20,7 @@ struct CategoryData {
 };
 
 struct CategoryPictureItemData {
-  std::string Code;  // The picture's id throughout the game.
+  std::string Code;            // The picture's id throughout the game.
   std::int64_t FreshType = 0;  // 1 for a picture that may be shown as new.
   std::string ItemAttribute;
   std::int64_t Status = 0;
@@ -88,9 +88,7 @@ struct CategoryPictureItemListResponse {
 struct CategoryPresetDataResponse {
   std::optional<std::vector<CategoryPictureItemData>> PresetPictures{std::in_place};
 
-  void Members(auto& member) {
-    member("presetPictures", PresetPictures);
-  }
+  void Members(auto& member) { member("presetPictures", PresetPictures); }
 };
 
 }  // namespace tesselko

@@ -143,8 +143,8 @@ private:
     void operator()(std::string_view name, const T& member, const JsonMemberOptions& options = {}) {
       const bool absent = mapper.mapping == JsonMapping::Disk && IsAbsent(member);
       if (absent && options.omitAbsent) return;
-      members.push_back(
-          {std::string{mapper.NameOf(name, options)}, absent && options.nullAbsent ? JsonValue{} : mapper.Write(member)});
+      members.push_back({std::string{mapper.NameOf(name, options)},
+                         absent && options.nullAbsent ? JsonValue{} : mapper.Write(member)});
     }
 
     const JsonMapper& mapper;

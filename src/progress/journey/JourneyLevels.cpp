@@ -45,7 +45,8 @@ PictureItemList MakeItems(const JourneyData& journey, const JourneyLevelInfo& ta
   if (!journey.journeyDatas) return {};
   PictureItemList items;
   for (std::size_t index = 0; index < std::min(journey.journeyDatas->size(), table.levels.size()); ++index) {
-    items.push_back(BasePictureItemViewData::From(MakeItem(journey, (*journey.journeyDatas)[index], table.levels[index])));
+    items.push_back(
+        BasePictureItemViewData::From(MakeItem(journey, (*journey.journeyDatas)[index], table.levels[index])));
   }
   return items;
 }

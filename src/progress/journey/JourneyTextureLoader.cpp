@@ -60,7 +60,8 @@ Task<NetResult<TexturePtr>> JourneyTextureLoader::LoadSingleTexture(std::string 
   if (!fetched.success) co_return {.message = "Texture content is null"};
 
   // The map can show without its copy on disk.
-  const FileResult written = co_await RunOnWorker([file, body = std::move(response.body)] { return WriteAsPng(file, body); });
+  const FileResult written =
+      co_await RunOnWorker([file, body = std::move(response.body)] { return WriteAsPng(file, body); });
   if (!written) Log::Error("Failed to save journey picture: {}", written.error);
   co_return fetched;
 }
