@@ -23,7 +23,9 @@ Node& Node::SetAnchoredPosition(Vec2 value) {
 }
 
 Node& Node::SetSizeDelta(Vec2 value) {
-  if (std::exchange(sizeDelta, value) != value) RefreshRect();
+  if (std::exchange(sizeDelta, value) == value) return *this;
+  RefreshRect();
+  if (parent) parent->Notify(&Component::OnContentChanged);
   return *this;
 }
 

@@ -33,6 +33,13 @@ void Send(const Node* node, void (Listener::*callback)(Parameter), const Argumen
   }
 }
 
+bool IsGliding(const Node* node) {
+  return node && std::ranges::any_of(node->Components(), [](const auto& component) {
+           const auto* listener = AsEnabled<DragListener>(*component);
+           return listener && listener->IsGliding();
+         });
+}
+
 }  // namespace
 
 EventSystem& EventSystem::Get() {
@@ -89,10 +96,11 @@ bool EventSystem::SendWheel(Vec2 screenPoint, float notches) {
 
 EventSystem::Pointer EventSystem::Press(const Touch& touch) {
   Node* hit = RaycastTop(touch.position);
+  Node* dragged = NearestListener<DragListener>(hit);
   const Pointer pointer{
       .event = {.pointerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position, .hit = hit},
-      .pressed = NearestListener<PressListener>(hit),
-      .dragged = NearestListener<DragListener>(hit)};
+      .pressed = IsGliding(dragged) ? nullptr : NearestListener<PressListener>(hit),
+      .dragged = dragged};
   Send(pointer.pressed, &PressListener::OnPointerDown, pointer.event);
   Send(pointer.dragged, &DragListener::OnPotentialDrag, pointer.event);
   return pointer;

@@ -36,6 +36,8 @@ public:
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+  // While it is, a finger that comes down only stops it and presses nothing.
+  virtual bool IsGliding() const { return false; }
 
 protected:
   ~DragListener() = default;

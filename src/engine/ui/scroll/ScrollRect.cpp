@@ -12,6 +12,7 @@ namespace {
 // A glide loses speed by a factor of e in this time, so it travels its first speed times this.
 constexpr Seconds GlideTime = 0.5f;
 constexpr float MaxFlingUnitsPerSecond = 16000;
+constexpr float FastestTappableUnitsPerSecond = 300;
 constexpr float RestUnitsPerSecond = 12;
 constexpr float RestDistanceUnits = 0.5f;
 // The natural period of the spring at the ends, over 2 pi.
@@ -139,6 +140,10 @@ void ScrollRect::OnEndDrag(const PointerEvent& event) {
     if (!inertia || stretch[axis] * velocity[axis] > 0) velocity[axis] = 0;
   }
   onEndDrag.Emit();
+}
+
+bool ScrollRect::IsGliding() const {
+  return !drag && glm::length(velocity) > FastestTappableUnitsPerSecond && Overscroll() == Vec2{};
 }
 
 void ScrollRect::OnWheel(float notches) {

@@ -76,6 +76,7 @@ public:
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  bool IsGliding() const override;
   void OnWheel(float notches) override;
 
 protected:
