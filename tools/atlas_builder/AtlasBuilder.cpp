@@ -57,7 +57,7 @@ void AtlasBuilder::Add(const std::string& name, const Drawing& drawing, const st
 }
 
 void AtlasBuilder::Finish() {
-  std::ranges::stable_sort(smallArt, std::greater{}, [](const SmallArt& art) { return art.bitmap.size.y; });
+  std::ranges::sort(smallArt, std::greater{}, [](const SmallArt& art) { return art.bitmap.size.y; });
   while (!smallArt.empty()) smallArt = WriteSharedPage(std::move(smallArt));
   Write(AtlasIndex::FileName, Json::Write(index, JsonMapping::Disk));
 }

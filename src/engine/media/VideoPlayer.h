@@ -6,6 +6,7 @@
 
 #include "engine/core/Future.h"
 #include "engine/core/Signal.h"
+#include "engine/gfx/Texture.h"
 #include "engine/media/AudioMixer.h"
 #include "engine/media/VideoDecoder.h"
 #include "engine/scene/Component.h"
