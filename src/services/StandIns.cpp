@@ -1,6 +1,8 @@
 #include "services/StandIns.h"
 
 #include "engine/core/Global.h"
+#include "services/ads/LocalAdMediation.h"
+#include "services/consent/LocalConsent.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/android/AbsentAndroidBridge.h"
 #include "services/app/LocalAppServices.h"
@@ -16,6 +18,8 @@ void ProvideStandIns(bool headless) {
   Provide<ShareSheet>(std::make_unique<LocalShareSheet>(headless));
   Provide<UrlOpener>(std::make_unique<LocalUrlOpener>(headless));
   Provide<AndroidBridge>(std::make_unique<AbsentAndroidBridge>());
+  Provide<AdMediation>(std::make_unique<LocalAdMediation>());
+  Provide<ConsentService>(std::make_unique<LocalConsent>());
   Provide<AnalyticsService>(std::make_unique<LocalAnalytics>());
   Provide<AttributionService>(std::make_unique<LocalAttribution>());
   Provide<AppServices>(std::make_unique<LocalAppServices>());

@@ -36,6 +36,8 @@ public:
   virtual void Start(const std::string& appToken, const std::string& environment) = 0;
   virtual void TrackEvent(const AttributionEvent& event) = 0;
   virtual void TrackAdRevenue(const AdRevenueRecord& record) = 0;
+  // Has the system ask the player for permission to track, where there is such a thing.
+  virtual void RequestTrackingPermission() = 0;
 };
 
 }  // namespace tesselko

@@ -11,6 +11,7 @@ public:
   void Start(const std::string& appToken, const std::string& environment) override;
   void TrackEvent(const AttributionEvent& event) override;
   void TrackAdRevenue(const AdRevenueRecord& record) override;
+  void RequestTrackingPermission() override { journal.Append({{"type", "trackingPermissionRequest"}}); }
 
 private:
   EventJournal journal{"attribution.jsonl"};

@@ -1,0 +1,33 @@
+#include "services/ads/PlaceholderAdLayout.h"
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Image.h"
+#include "services/PlaceholderKit.h"
+
+namespace tesselko::PlaceholderAdLayout {
+
+using namespace PlaceholderKit;
+
+FullScreen BuildFullScreen(AdFormat format) {
+  Node& root = AddCanvas("PlaceholderAd", Layer::FullScreenAd);
+  Node& card = AddCard(root, Ink, 1100);
+  Node& creative = AddIllustration(card, format == AdFormat::Rewarded ? "card_giftcard" : "extension", 560);
+  AddTitle(card, "Placeholder ad", 648);
+  Text& message = AddBody(card, "A real ad would appear here.", 750, 130);
+  Button& close = AddButton(card, "Close", 920, Emphasis::Strong);
+  return {root, creative.Add<Button>(), message, close};
+}
+
+Node& BuildBanner(const Rect& area) {
+  Node& root = AddCanvas("PlaceholderBanner", Layer::Banner);
+  // As shares of the screen, so that it keeps its place when the window is resized.
+  const Vec2 bottomLeft = Vec2{area.x, Screen::Size().y - area.YMax()} / Screen::Size();
+  Node& strip = root.AddChild("Strip").SetAnchors(bottomLeft, bottomLeft + area.Size() / Screen::Size());
+  strip.SetOffsets({}, {}).Add<Image>(AccentTint).SetCornerRadius(16);
+  strip.AddChild("Label")
+      .Stretch(Insets::All(8))
+      .Add<Text>("Placeholder ad", TextStyle{.face = FontFace::Display, .size = 36, .bold = true}, QuietInk);
+  return root;
+}
+
+}  // namespace tesselko::PlaceholderAdLayout
