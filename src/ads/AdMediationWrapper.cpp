@@ -113,7 +113,8 @@ Task<bool> AdMediationWrapper::WaitForFirstBanner() {
   const auto isPrepared = [this] { return sdkInitialized && (banner.HasEverLoaded() || Units().banner.empty()); };
   while (!ShouldSkipAdPreparation() && !banner.LastLoadFailed() && !isPrepared()) {
     if (Time::UnscaledNow() >= deadline) {
-      Log::Warning("[AdsPreparation] First gameplay ad wait timed out; continuing while ads prepare in the background.");
+      Log::Warning(
+          "[AdsPreparation] First gameplay ad wait timed out; continuing while ads prepare in the background.");
       co_return false;
     }
     co_await NextFrame();

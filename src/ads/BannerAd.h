@@ -1,7 +1,7 @@
 #pragma once
 
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/core/TaskScope.h"
 #include "services/ads/AdMediation.h"

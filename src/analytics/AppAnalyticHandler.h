@@ -16,8 +16,8 @@ class BasePictureItemViewData;
 // Sends the game's analytics events, and the attribution events that go with some of them.
 //
 // Until the app services have started, analytics events are dropped, but counts and once-only marks still advance.
-// Apart from LogEvent and LogEventWithObject, no sender throws: a failure is logged. With no picture, or one without
-// an id, nothing is sent. Durations are given in milliseconds and progress in percent.
+// Apart from LogEvent and LogEventWithObject, no sender throws: a failure is logged. With no picture
+// nothing is sent. Durations are given in milliseconds and progress in percent.
 namespace AppAnalyticHandler {
 
 using Picture = const BasePictureItemViewData*;
@@ -41,6 +41,7 @@ void LogEventPieceSnap(const std::string& puzzleId, const std::string& snapPosit
 
 // ---- Pictures and games
 
+// These two skip a picture without an id.
 void LogEventAnalyticJigsaw(std::string_view eventName, Picture picture, int totalCount = 0, float duration = 0);
 // Also raises AnalyticCounters::CompletedPuzzles.
 void LogEventJigsawComplete(Picture picture, int totalCount, float duration, int curProgress, int hintUsageCount);
@@ -79,7 +80,8 @@ using TravelName = std::optional<std::string>;
 void LogEventTravelPopupShow(const std::string& travelId, const TravelName& travelName);
 void LogEventTravelPopupClick(const std::string& travelId, const TravelName& travelName);
 void LogEventTravelComplete(const std::string& travelId, const TravelName& travelName);
-void LogEventTravelPageShow(const std::string& pageShowSource, const std::string& travelId, const TravelName& travelName);
+void LogEventTravelPageShow(const std::string& pageShowSource, const std::string& travelId,
+                            const TravelName& travelName);
 void LogEventTravelLevelEnter(const std::string& imageId, int levelNum, const std::string& levelType,
                               const std::string& totalPieces, const std::string& missingPieces,
                               const std::string& travelId, const TravelName& travelName);

@@ -54,7 +54,8 @@ void LogEventTravelComplete(const std::string& travelId, const TravelName& trave
   LogTravelEvent(Name::travel_complete, Token::travel_complete, WithJourney({}, travelId, travelName));
 }
 
-void LogEventTravelPageShow(const std::string& pageShowSource, const std::string& travelId, const TravelName& travelName) {
+void LogEventTravelPageShow(const std::string& pageShowSource, const std::string& travelId,
+                            const TravelName& travelName) {
   LogTravelEvent(Name::travel_page_show, Token::travel_page_show,
                  WithJourney({{"page_show_source", pageShowSource}}, travelId, travelName));
 }
@@ -62,15 +63,17 @@ void LogEventTravelPageShow(const std::string& pageShowSource, const std::string
 void LogEventTravelLevelEnter(const std::string& imageId, int levelNum, const std::string& levelType,
                               const std::string& totalPieces, const std::string& missingPieces,
                               const std::string& travelId, const TravelName& travelName) {
-  LogTravelEvent(Name::travel_level_enter, Token::travel_level_enter,
-                 WithJourney(LevelPairs(imageId, levelNum, levelType, totalPieces, missingPieces), travelId, travelName));
+  LogTravelEvent(
+      Name::travel_level_enter, Token::travel_level_enter,
+      WithJourney(LevelPairs(imageId, levelNum, levelType, totalPieces, missingPieces), travelId, travelName));
 }
 
 void LogEventTravelLevelComplete(const std::string& imageId, int levelNum, const std::string& levelType,
                                  const std::string& totalPieces, const std::string& missingPieces,
                                  const std::string& travelId, const TravelName& travelName) {
-  LogTravelEvent(Name::travel_level_complete, Token::travel_level_complete,
-                 WithJourney(LevelPairs(imageId, levelNum, levelType, totalPieces, missingPieces), travelId, travelName));
+  LogTravelEvent(
+      Name::travel_level_complete, Token::travel_level_complete,
+      WithJourney(LevelPairs(imageId, levelNum, levelType, totalPieces, missingPieces), travelId, travelName));
 }
 
 void LogEventPostcardObtained(const std::string& travelId, const TravelName& travelName, int levelNum) {
@@ -86,7 +89,8 @@ void LogEventPostcardClickSave(const std::string& travelId, const TravelName& tr
 }
 
 void LogEventPostcardClickShare(const std::string& travelId, const TravelName& travelName, int levelNum) {
-  LogTravelEvent(Name::postcard_click_share, Token::postcard_click_share, PostcardPairs(travelId, travelName, levelNum));
+  LogTravelEvent(Name::postcard_click_share, Token::postcard_click_share,
+                 PostcardPairs(travelId, travelName, levelNum));
 }
 
 void LogEventAwardPageShow(const std::string& pageShowSource) {

@@ -41,7 +41,7 @@ Node& AddCard(Node& canvas, Color backdrop, float height) {
   canvas.AddChild("Backdrop").Stretch().Add<Image>(backdrop);
   Node& card = canvas.AddChild("Card").SetSize({CardWidth, height}).SetLocalScale(EntranceScale);
   card.Add<Image>(Color::White()).SetCornerRadius(CardCorner);
-  TWEEN
+  TweenScale(card, 1.0f, EntranceTime).SetUnscaledTime();
   return card;
 }
 

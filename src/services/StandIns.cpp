@@ -2,11 +2,11 @@
 
 #include "engine/core/Global.h"
 #include "services/ads/LocalAdMediation.h"
-#include "services/consent/LocalConsent.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/android/AbsentAndroidBridge.h"
 #include "services/app/LocalAppServices.h"
 #include "services/attribution/LocalAttribution.h"
+#include "services/consent/LocalConsent.h"
 #include "services/gallery/LocalGallery.h"
 #include "services/share/LocalShareSheet.h"
 #include "services/url/LocalUrlOpener.h"

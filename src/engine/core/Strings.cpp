@@ -9,6 +9,10 @@ char LowerLetter(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+char UpperLetter(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -22,6 +26,12 @@ std::string ToLower(std::string_view text) {
   std::string lower{text};
   std::ranges::transform(lower, lower.begin(), LowerLetter);
   return lower;
+}
+
+std::string ToUpper(std::string_view text) {
+  std::string upper{text};
+  std::ranges::transform(upper, upper.begin(), UpperLetter);
+  return upper;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

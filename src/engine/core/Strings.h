@@ -15,6 +15,7 @@ inline bool IsBlank(std::string_view text) {
 }
 
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Empty pieces are kept.

@@ -38,7 +38,8 @@ void Tell(const Signal<Args...>& signal, const auto& value) {
 Task<bool> CountDown(Handle<Text> message, Future<> closed) {
   for (int left = LocalAdMediation::RewardCountdownSeconds; left > 0; --left) {
     message->SetText(fmt::format("Your reward in {}", left));
-    co_await WaitUntil([closed, end = Time::UnscaledNow() + 1] { return closed.IsDone() || Time::UnscaledNow() >= end; });
+    co_await WaitUntil(
+        [closed, end = Time::UnscaledNow() + 1] { return closed.IsDone() || Time::UnscaledNow() >= end; });
     if (closed.IsDone()) co_return false;
   }
   message->SetText("Reward earned. Close to collect it.");
@@ -149,7 +150,8 @@ void LocalAdMediation::PresentBanner() {
 Task<> LocalAdMediation::RunFullScreen(AdFormat format, std::string unit, bool wasLoaded) {
   co_await NextFrame();
   AdEvents& events = Events(format);
-  if (!wasLoaded || isFullScreenTaken || showAnswer == StandInAnswer::Fail) co_return Tell(events.onDisplayFailed, unit);
+  if (!wasLoaded || isFullScreenTaken || showAnswer == StandInAnswer::Fail)
+    co_return Tell(events.onDisplayFailed, unit);
 
   isFullScreenTaken = true;
   const Future<> closed;
