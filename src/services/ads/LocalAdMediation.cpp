@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Future.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Screen.h"
 #include "engine/io/Reachability.h"
