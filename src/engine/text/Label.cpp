@@ -65,12 +65,16 @@ void Label::SetLanguage(std::string_view tag) {
 }
 
 const TextImage& Label::Render(std::string_view text, const TextStyle& style, Vec2 boxSize, float pixelsPerUnit) {
-  const Shared& shared = Global<Shared>();
+  const int languageVersion = Global<Shared>().languageVersion;
   const bool unchanged = request.text == text && request.style == style && request.boxSize == boxSize &&
-                         request.pixelsPerUnit == pixelsPerUnit && request.languageVersion == shared.languageVersion;
-  if (!unchanged) request = {std::string{text}, style, boxSize, pixelsPerUnit, shared.languageVersion};
+                         request.pixelsPerUnit == pixelsPerUnit && request.languageVersion == languageVersion;
+  if (!unchanged) request = {std::string{text}, style, boxSize, pixelsPerUnit, languageVersion};
   if (!unchanged || (image && !image->texture)) Redraw();
-  return image ? *image : shared.nothing;
+  return Image();
+}
+
+const TextImage& Label::Image() const {
+  return image ? *image : Global<Shared>().nothing;
 }
 
 void Label::Redraw() {

@@ -21,6 +21,8 @@ public:
   // while the arguments stay the same. The result lasts until any label is rendered again. A copy stays correct, but
   // keeps its whole page alive.
   const TextImage& Render(std::string_view text, const TextStyle& style, Vec2 boxSize, float pixelsPerUnit);
+  // What Render last gave, for as long as that lasts.
+  const TextImage& Image() const;
 
 private:
   struct Request {

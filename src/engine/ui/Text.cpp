@@ -58,14 +58,13 @@ std::span<const Vertex> Text::Quads(const CanvasState& state) {
     const Vec2 pixel = glm::round(Screen::FromWorld(node.ToWorld(placed.Min())));
     placed = Rect::FromMinSize(node.ToLocal(Screen::ToWorld(pixel)), placed.Size());
   }
-  Change(texture, image.texture);
   Change(uv, image.uv);
   Change(bounds, placed);
   return Graphic::Quads(state);
 }
 
 void Text::BuildQuads(const Rect&, std::vector<Vertex>& vertices) const {
-  if (texture) AddQuad(vertices, bounds, uv);
+  if (MainTexture()) AddQuad(vertices, bounds, uv);
 }
 
 }  // namespace engine

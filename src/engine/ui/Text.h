@@ -27,7 +27,7 @@ public:
   float PreferredHeight() const override;
 
   std::span<const Vertex> Quads(const CanvasState& state) override;
-  const TexturePtr& MainTexture() const override { return texture; }
+  const TexturePtr& MainTexture() const override { return label.Image().texture; }
 
 protected:
   void BuildQuads(const Rect& rect, std::vector<Vertex>& vertices) const override;
@@ -36,7 +36,6 @@ private:
   std::string text;
   TextStyle style;
   Label label;
-  TexturePtr texture;
   Rect uv;
   Rect bounds;
 };
