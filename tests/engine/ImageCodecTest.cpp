@@ -1,15 +1,14 @@
-#include "engine/gfx/ImageCodec.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/gfx/ImageCodec.h"
 
 namespace engine {
 namespace {
 
 Bitmap Noise(Vec2Int size) {
   Bitmap bitmap = Bitmap::Filled(size);
-  for (Random random; std::uint8_t & byte : bitmap.pixels) byte = random.Range(0, 256);
+  for (Random random; std::uint8_t& byte : bitmap.pixels) byte = random.Range(0, 256);
   return bitmap;
 }
 

@@ -1,6 +1,5 @@
-#include "engine/text/Label.h"
-
 #include "engine/gfx/Graphics.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Text.h"
 #include "support/HostTest.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -15,6 +14,8 @@ namespace {
 
 constexpr int Alpha = 3;
 constexpr int Full = 255;
+// Uploads are converted a strip at a time, which stays in the cache and spares a second copy of a large picture.
+constexpr int RowsPerStrip = 32;
 
 struct Storage {
   GLenum internalFormat;
@@ -38,18 +39,22 @@ void SetSampling(TextureOptions options) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-bool HasOnlyOpaquePixels(const Bitmap& bitmap) {
+bool AreOpaque(const std::vector<std::uint8_t>& pixels) {
   int common = Full;
-  for (std::size_t at = Alpha; at < bitmap.pixels.size(); at += Bitmap::BytesPerPixel) common &= bitmap.pixels[at];
+  for (std::size_t at = Alpha; at < pixels.size(); at += Bitmap::BytesPerPixel) common &= pixels[at];
   return common == Full;
 }
 
 // The device counts rows from the bottom.
-std::vector<std::uint8_t> FlippedPixels(const Bitmap& bitmap) {
-  std::vector<std::uint8_t> flipped;
-  flipped.reserve(bitmap.pixels.size());
-  for (int y = bitmap.size.y - 1; y >= 0; --y) flipped.insert(flipped.end(), bitmap.Row(y), bitmap.Row(y + 1));
-  return flipped;
+void CopyRowsFromBottom(const Bitmap& bitmap, int first, int count, std::vector<std::uint8_t>& pixels) {
+  pixels.clear();
+  for (int y = bitmap.size.y - first; count-- > 0; --y) pixels.insert(pixels.end(), bitmap.Row(y - 1), bitmap.Row(y));
+}
+
+void FlipRows(Bitmap& bitmap) {
+  for (int top = 0, bottom = bitmap.size.y - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(bitmap.Row(top), bitmap.Row(top + 1), bitmap.Row(bottom));
+  }
 }
 
 void Premultiply(std::vector<std::uint8_t>& pixels) {
@@ -114,18 +119,23 @@ Texture::~Texture() {
 
 void Texture::Upload(const Bitmap& bitmap, Vec2Int bottomLeft) {
   const bool alphaOnly = format == PixelFormat::Alpha8;
-  const bool uploadIsOpaque = HasOnlyOpaquePixels(bitmap);
-  auto pixels = FlippedPixels(bitmap);
-  if (alphaOnly) {
-    KeepOnlyAlpha(pixels);
-  } else if (!uploadIsOpaque) {
-    Premultiply(pixels);
-  }
-
   glBindTexture(GL_TEXTURE_2D, object.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, bottomLeft.x, bottomLeft.y, bitmap.size.x, bitmap.size.y,
-                  alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+  bool uploadIsOpaque = true;
+  std::vector<std::uint8_t> strip;
+  for (int first = 0; first < bitmap.size.y; first += RowsPerStrip) {
+    const int rows = std::min(RowsPerStrip, bitmap.size.y - first);
+    CopyRowsFromBottom(bitmap, first, rows, strip);
+    uploadIsOpaque = uploadIsOpaque && AreOpaque(strip);
+    if (alphaOnly) {
+      KeepOnlyAlpha(strip);
+    } else if (!uploadIsOpaque) {
+      Premultiply(strip);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, bottomLeft.x, bottomLeft.y + first, bitmap.size.x, rows,
+                    alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+  }
   opaque = uploadIsOpaque && (opaque || bitmap.size == size);
   mipmapsStale = mipmapped;
 }
@@ -134,7 +144,7 @@ Bitmap Texture::ReadPixels() const {
   Bitmap bitmap = Bitmap::Filled(size);
   BindFramebuffer();
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  bitmap.pixels = FlippedPixels(bitmap);
+  FlipRows(bitmap);
   Unpremultiply(bitmap.pixels);
   return bitmap;
 }

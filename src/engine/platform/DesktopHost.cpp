@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/media/AudioMixer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/EventSystem.h"
@@ -31,7 +32,7 @@ int FingerId(const SDL_TouchFingerEvent& finger) {
 }  // namespace
 
 DesktopHost::DesktopHost(HostOptions hostOptions)
-    : options(std::move(hostOptions)), window(options.name, options.size) {
+    : options(std::move(hostOptions)), window(options.name, options.size), speaker(AudioMixer::Shared()) {
   Paths::Set(options.ResolvePaths());
   Device::SetInfo(Device::ReadFromSystem());
   Application::SetHeadless(false);
@@ -109,6 +110,7 @@ void DesktopHost::DispatchWindowEvent(int kind) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       return ReadScreen();
     case SDL_WINDOWEVENT_MINIMIZED:
+      speaker.SetPaused(true);
       return loop.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -116,6 +118,7 @@ void DesktopHost::DispatchWindowEvent(int kind) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       // The game measures its time away as soon as it hears that it is back.
       if (loop.IsPaused()) Time::Skip(ReadClocks());
+      speaker.SetPaused(false);
       loop.SetPaused(false);
       if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) loop.SetFocused(true);
       return;

@@ -7,6 +7,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/WheelPinch.h"
 #include "engine/platform/sdl/GlWindow.h"
+#include "engine/platform/sdl/Speaker.h"
 
 union SDL_Event;
 
@@ -39,6 +40,8 @@ private:
   HostOptions options;
   GlWindow window;
   MainLoop loop;
+  // After the loop, whose end takes the mixer with it.
+  Speaker speaker;
   WheelPinch wheelPinch;
   Clock::time_point lastReading = Clock::now();
   Vec2 mouse;

@@ -83,7 +83,7 @@ void Label::Redraw() {
   if (text.empty() || style.size <= 0 || !(pixelsPerUnit > 0) || !IsFinite(boxSize * pixelsPerUnit)) return;
 
   Paragraph paragraph{text, style};
-  if (style.face == FontFace::Icons && !paragraph.IsOneGlyph()) {
+  if (style.face == FontFace::Icons && !paragraph.IsIcon()) {
     Log::Error("There is no icon named \"{}\"", text);
     return;
   }

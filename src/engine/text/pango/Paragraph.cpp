@@ -41,6 +41,11 @@ float ShareBefore(VerticalAlign align) {
   return align == VerticalAlign::Top ? 0.0f : align == VerticalAlign::Middle ? 0.5f : 1.0f;
 }
 
+// Pango lifts and lowers the scripts of a mixed line by baselines that these fonts do not declare.
+void UseOneBaseline(PangoLayoutLine& line) {
+  for (const GSList* run = line.runs; run; run = run->next) static_cast<PangoLayoutRun*>(run->data)->y_offset = 0;
+}
+
 }  // namespace
 
 Paragraph::Paragraph(std::string_view text, const TextStyle& style)
@@ -62,10 +67,10 @@ Vec2 Paragraph::Size() const {
           LineBoxOf(style.face).height + linePitch * static_cast<float>(lines.size() - 1)};
 }
 
-bool Paragraph::IsOneGlyph() const {
+bool Paragraph::IsIcon() const {
   const GSList* runs = lines.front().glyphs->runs;
-  return lines.size() == 1 && runs && !runs->next && !lines.front().ink.IsEmpty() &&
-         static_cast<const PangoLayoutRun*>(runs->data)->glyphs->num_glyphs == 1;
+  return lines.size() == 1 && runs && !runs->next && Approximately(lines.front().width, 1) &&
+         !lines.front().ink.IsEmpty() && static_cast<const PangoLayoutRun*>(runs->data)->glyphs->num_glyphs == 1;
 }
 
 Paragraph::Picture Paragraph::Draw(float pixelsPerEm, Vec2 boxPixels) const {
@@ -107,8 +112,9 @@ Paragraph::Picture Paragraph::Draw(float pixelsPerEm, Vec2 boxPixels) const {
 void Paragraph::CollectLines() {
   lines.clear();
   linePitch = MinLinePitchEms;
-  for (const GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
+  for (const GSList* item = pango_layout_get_lines(layout.get()); item; item = item->next) {
     auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
+    UseOneBaseline(*glyphs);
     PangoRectangle ink;
     PangoRectangle logical;
     pango_layout_line_get_extents(glyphs, &ink, &logical);

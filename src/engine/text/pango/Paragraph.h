@@ -26,8 +26,8 @@ public:
 
   void Wrap(float width, Breaks breaks);
   Vec2 Size() const;
-  // Whether the whole text became a single mark, as an icon's name does.
-  bool IsOneGlyph() const;
+  // Whether the whole text became a single mark one em wide, as an icon's name does.
+  bool IsIcon() const;
 
   // Aligned in a box of `boxPixels`, which it may overflow.
   Picture Draw(float pixelsPerEm, Vec2 boxPixels) const;
