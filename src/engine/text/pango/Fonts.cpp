@@ -40,12 +40,15 @@ constexpr HanForms HanFormsByLanguage[] = {{"ja", "Noto Sans CJK JP"},      {"ko
                                            {"zh-tw", "Noto Sans CJK TC"},   {"zh-hk", "Noto Sans CJK HK"},
                                            {"zh-hant", "Noto Sans CJK TC"}, {"", "Noto Sans CJK SC"}};
 
-void UseOwnConfiguration(PangoFontMap* fontMap) {
+PangoFontMap* NewFontMap() {
   FcConfig* config = FcConfigCreate();
   FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(Configuration), FcTrue);
-  FcConfigBuildFonts(config);
+  // Unless one is current by then, the first font map loads the system's configuration in the background.
+  FcConfigSetCurrent(config);
+  PangoFontMap* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
   FcConfigDestroy(config);
+  return fontMap;
 }
 
 // Fitting glyphs to the pixels of the size they are shaped at would be wrong at the size they are drawn at.
@@ -66,9 +69,7 @@ std::string_view FirstFamily(FontFace face, bool bold) {
 
 }  // namespace
 
-Fonts::Fonts() : fontMap(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
-  UseOwnConfiguration(fontMap.get());
-  context.reset(pango_font_map_create_context(fontMap.get()));
+Fonts::Fonts() : fontMap(NewFontMap()), context(pango_font_map_create_context(fontMap.get())) {
   TurnOffHinting(context.get());
   SetLanguage("en");
 }
