@@ -8,7 +8,7 @@ namespace tesselko {
 // Only journey levels use the types other than NormalGame.
 enum class GameType : std::int32_t { NormalGame = 0, FinalTouch = 1, BlockFit = 2, PieceHunter = 3 };
 
-// The type of the puzzle being played. Its texts for the player are in framework/GameTypeTexts.h.
+// The type of the puzzle being played. Its texts for the player are in framework/localization/GameTypeTexts.h.
 namespace GameState {
 
 // NormalGame until one is set.

@@ -23,7 +23,7 @@ enum class PuzzlePieceDirection { Up = 0, Right = 1, Down = 2, Left = 3 };
 
 // A piece that has left the tray.
 struct PuzzlePieceSaveData {
-  // In its parent's space.
+  // In the board's space.
   Vec2 position;
   Vec2Int boardLocation;
   PuzzlePieceState state = PuzzlePieceState::Tray;

@@ -60,7 +60,9 @@ void Clear(const TexturePtr& target, Color color) {
 void DrawMesh(const TexturePtr& target, const Rect& view, const Mesh& mesh, const Material& material) {
   std::vector<Vertex> vertices;
   vertices.reserve(mesh.positions.size());
-  for (const Vec2& position : mesh.positions) vertices.push_back({.position = position});
+  for (const Vec2& position : mesh.positions) {
+    vertices.push_back({.position = position, .uv0 = (position - view.Min()) / view.Size()});
+  }
 
   gl::BindTarget(target);
   material.GetShader().Use(view, &material, nullptr);

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TaskScope.h"
 #include "progress/journey/JourneySaveData.h"
+#include "saves/JourneySaves.h"
 
 namespace tesselko {
 
@@ -18,7 +19,7 @@ namespace tesselko {
 // failure is logged and the state in memory stands.
 //
 // The pointers and references it gives are good until the next call that changes the same record.
-class JourneyDataManager {
+class JourneyDataManager final : public JourneySaves {
 public:
   static constexpr std::string_view JourneyCacheFile = "journey_cache.json";
   static constexpr std::string_view JourneyCurrentFile = "journey_current.json";
@@ -50,7 +51,8 @@ public:
   void CheckJourneyChange();
   // Keeps the game, and moves on to the level after its `journeyLevel` when it is finished. Give it the `journeyId` it
   // was begun in: a game of a journey that has been replaced since changes nothing.
-  void UpdateJourneySave(SavedGameData game);
+  void UpdateJourneySave(SavedGameData game) override;
+  bool HasJourney() const override { return journeyData.has_value(); }
   void SaveJourneySave(JourneySaveData save);
 
   int GetJourneyCurrentLevel(int defaultLevel = 1);

@@ -18,8 +18,6 @@ protected:
   void OnDisable() override;
 
 private:
-  using PointerFrame = InputGestureService::PointerFrame;
-
   void RegisterInputCallbacks();
   void HandlePointerDown(const PointerFrame& frame);
   void HandlePointerMove(const PointerFrame& frame);

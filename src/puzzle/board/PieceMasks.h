@@ -24,7 +24,6 @@ public:
   PieceMasks(const PuzzleMeshDataJob& job, Vec2Int boardCells, const MaskQuality& quality, float effectSize);
 
   Cutout CutoutOf(Vec2Int cell, const Rect& atlasRect) const;
-  int PixelResolution() const { return pixelResolution; }
 
 private:
   struct Tile {
@@ -33,7 +32,6 @@ private:
     Rect area;
   };
 
-  int pixelResolution = 0;
   Vec2Int maxPiecesPerTexture;
   Vec2Int maxTextures;
   // Row by row.

@@ -140,8 +140,6 @@ public:
   // The piece that belongs on a cell; null for a cell off the board.
   PuzzlePiece* PieceOf(Vec2Int cell) const;
   int GetPiecesCount() const { return puzzleData ? static_cast<int>(puzzleData->polygons.size()) : 0; }
-  // Pixels along one mask cell.
-  int MaskPixelResolution() const { return masks.PixelResolution(); }
 
   // Wall-clock milliseconds: of this visit, and of all visits.
   std::int64_t GetCurGameTime() const;
@@ -228,6 +226,7 @@ private:
 
   Routine SetUp();
   void StartGeometryJob();
+  void GenerateMaskFromMesh();
   Rect GetTextureRect() const;
   Vec2Int BoardCells() const { return {puzzleData->columns, puzzleData->rows}; }
 
@@ -238,6 +237,7 @@ private:
 
   void GeneratePuzzlePieces();
   void PreparePiece(PuzzlePiece& piece, int index);
+  void DealNewGame();
   void HandleFinalTouchMode();
   void HandlePieceHunterMode();
   void ApplySavedGameData();
