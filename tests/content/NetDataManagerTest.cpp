@@ -6,6 +6,7 @@
 #include "content/net/HttpHelper.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "framework/localization/LocalizationSettingsService.h"
 #include "support/ServedTest.h"
 
 namespace tesselko {
@@ -34,6 +35,7 @@ protected:
 };
 
 TEST_F(NetDataManagerTest, ReadsEveryAnswerOfTheLocalServer) {
+  LocalizationSettingsService::SetLanguage(LanguageType::ChineseTraditional);
   EXPECT_EQ(Await(Net().GetCategoryList(APIPath::GetCategoryList())).result->Data->front().CategoryId, 117);
   EXPECT_GE(Await(Net().GetCategoryList(APIPath::GetCollectionsList())).result->Data->size(), 4u);
 
@@ -44,7 +46,7 @@ TEST_F(NetDataManagerTest, ReadsEveryAnswerOfTheLocalServer) {
   const server::Request sent = server.Requests("item/list").at(0);
   EXPECT_EQ(sent.body, R"({"categoryId":117,"pageNum":2,"pageSize":60})");
   EXPECT_EQ(sent.contentType, "application/json;charset=utf-8");
-  EXPECT_EQ(std::tie(sent.appId, sent.day, sent.language), std::tuple("8", "1", "en"));
+  EXPECT_EQ(std::tie(sent.appId, sent.day, sent.language), std::tuple("8", "1", "zh-TW"));
 
   const auto today = Await(Net().GetDailyItemsList("2020-01-01", "2025-06-18")).result->Data->at(0).DailyImages->at(0);
   EXPECT_EQ(today.UnitDay, 18);

@@ -9,6 +9,7 @@
 #include "engine/gfx/ImageCodec.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/media/VideoDecoder.h"
 #include "support/TempFolder.h"
 
 namespace tesselko::server {
@@ -83,8 +84,29 @@ TEST_F(ContentServerTest, NewHoldsThePresetsThenMoreThanTwoPagesOfDistinctPictur
     EXPECT_EQ(all[place]["freshType"] == 1, all[place]["onlineTime"].get<std::string>().starts_with("2024-03-01"));
   }
   EXPECT_EQ(all[0]["freshType"], 1);
-  EXPECT_EQ(Fetch(all[1]["videoUrl"]).substr(4, 4), "ftyp");
   EXPECT_EQ(SizeOf(all[9]["url"], "_512x512"), Vec2Int(512));
+}
+
+TEST_F(ContentServerTest, AVideoOnTheFirstScreenStartsOnItsPictureAndMoves) {
+  Start();
+  const Json picture = Page(117)["rows"][1];
+  const auto file = folder.Path() / "video.mp4";
+  ASSERT_TRUE(Files::Write(file, Fetch(picture["videoUrl"])));
+  const auto video = VideoDecoder::Open(file);
+  const Bitmap first = video->AdvanceTo(0).picture.value();
+
+  const Bitmap still = ImageCodec::Decode(Fetch(picture["url"], "_720x720")).bitmap;
+  ASSERT_EQ(first.size, still.size);
+  const auto distanceFromStill = [&still](const Bitmap& frame) {
+    const auto distance = [](int a, int b) { return std::abs(a - b); };
+    return std::inner_product(frame.pixels.begin(), frame.pixels.end(), still.pixels.begin(), 0.0, std::plus{}, distance) /
+           frame.pixels.size();
+  };
+  EXPECT_LT(distanceFromStill(first), 4);
+  EXPECT_GT(distanceFromStill(video->AdvanceTo(1.5f).picture.value()), 8);
+  const auto last = video->AdvanceTo(10);
+  EXPECT_TRUE(last.isLast);
+  EXPECT_NEAR(last.shownUntil, 3, 0.1);
 }
 
 TEST_F(ContentServerTest, CategoriesAgreeWithTheirPagesAndNoTwoPicturesShareACode) {

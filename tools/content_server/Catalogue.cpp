@@ -16,7 +16,7 @@ constexpr int FirstDailyPictureId = 2'000'000;
 constexpr const char* ForYouCode = "C20250515103709A008";
 
 constexpr std::size_t MinNewCount = 121;  // More than two of the home list's pages.
-constexpr std::size_t ForYouStride = 3;
+constexpr std::size_t ForYouStride = 4;
 constexpr std::size_t VideoStride = 23;
 constexpr std::size_t FirstVideoPlace = 1;
 

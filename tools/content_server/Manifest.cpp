@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
+#include <span>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "content_server/Fingerprint.h"
+#include "engine/core/Strings.h"
 
 namespace tesselko::server {
 namespace {
@@ -19,7 +24,7 @@ constexpr std::size_t FolderCollectionCount = 4;
 constexpr std::size_t FolderCollectionSize = 8;
 
 // Spreads every subject evenly over the whole list.
-void Interleave(std::vector<Source>& sources, std::size_t subjectCount) {
+void Interleave(std::span<Source> sources, std::size_t subjectCount) {
   std::vector<float> sizes(subjectCount);
   for (const Source& source : sources) ++sizes[source.subject];
   std::vector<float> seen(subjectCount);
@@ -45,8 +50,7 @@ Source ReadSource(const nlohmann::json& entry, std::size_t subject) {
 }
 
 bool IsPicture(const fs::path& file) {
-  std::string extension = file.extension().string();
-  std::ranges::transform(extension, extension.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  const std::string extension = engine::ToLower(file.extension().string());
   return fs::is_regular_file(file) && (extension == ".jpg" || extension == ".jpeg" || extension == ".png");
 }
 
@@ -76,7 +80,6 @@ Manifest Manifest::Load(const fs::path& file) {
     }
     manifest.subjects.push_back(subject.at("name"));
   }
-  Interleave(manifest.sources, manifest.subjects.size());
 
   auto presetsEnd = manifest.sources.begin();
   for (const auto& id : json.at("presets")) {
@@ -84,6 +87,7 @@ Manifest Manifest::Load(const fs::path& file) {
     if (preset >= presetsEnd) presetsEnd = std::rotate(presetsEnd, preset, preset + 1);
   }
   manifest.presetCount = presetsEnd - manifest.sources.begin();
+  Interleave({presetsEnd, manifest.sources.end()}, manifest.subjects.size());
 
   for (const auto& entry : json.at("collections")) {
     CollectionPlan plan{entry.at("name"), entry.at("description"), *Find(manifest.sources, entry.at("cover"))};

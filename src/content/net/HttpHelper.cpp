@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Http.h"
+#include "framework/localization/LocalizationSettingsService.h"
 #include "saves/AppDomainFlags.h"
 #include "services/Deployment.h"
 
@@ -15,7 +16,7 @@ namespace {
 HttpRequest StampedRequest(std::string url) {
   return {.url = std::move(url),
           .headers = {
-              {"appid", Deployment::Current().appId}, {"day", std::to_string(GetCurrentOpenDay())}, {"lang", "en"}}};
+              {"appid", Deployment::Current().appId}, {"day", std::to_string(GetCurrentOpenDay())}, {"lang", LocalizationSettingsService::GetCurrentLanguageRequestHead()}}};
 }
 
 std::string BodyOf(HttpResponse response) {
