@@ -18,7 +18,9 @@ protected:
     auto answer = Await(NetDataManager::Instance().GetCategoryPictureList(117, page, 60, 0)).result.value();
     Cache().Set(117, BasePictureItemViewData::FromPage(*answer.Rows, 117, "New"), page, 60, answer.Total, recover);
   }
-  void FinishSaving() { ASSERT_TRUE(RunUntil([] { return !Cache().IsSaving(); })); }
+  void FinishSaving() {
+    ASSERT_TRUE(RunUntil([] { return !Cache().IsSaving(); }));
+  }
 
   bool FetchCollections() {
     const Future<bool> held = Collections().FetchCollectionsListAsync();
@@ -43,7 +45,8 @@ TEST_F(CatalogueTest, PagesAreAppendedOnceUntilTheCategoryIsWhole) {
 
 TEST_F(CatalogueTest, TheNextLaunchFindsWhatWasHeldAndSkipsDamagedFiles) {
   StorePage(1);
-  Cache().SetCategoryItemListResponse(Await(NetDataManager::Instance().GetCategoryList(APIPath::GetCategoryList())).result);
+  Cache().SetCategoryItemListResponse(
+      Await(NetDataManager::Instance().GetCategoryList(APIPath::GetCategoryList())).result);
   FinishSaving();
   ASSERT_TRUE(Files::Write(CategoryPictureCache::GetCacheFilePath(1), R"({"categoryId":1,"dataL)"));
   ASSERT_TRUE(Files::Write(CategoryPictureCache::GetCacheFilePath(2), R"({"categoryId":2,"dataList":[null,{}]})"));

@@ -1,12 +1,11 @@
-#include "content/net/NetDataManager.h"
-
 #include <gmock/gmock.h>
 
 #include "content/UntrustedServer.h"
 #include "content/net/HttpHelper.h"
+#include "content/net/NetDataManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
-#include "framework/localization/LocalizationSettingsService.h"
+#include "framework/localization/LocalizationManager.h"
 #include "support/ServedTest.h"
 
 namespace tesselko {
@@ -35,7 +34,7 @@ protected:
 };
 
 TEST_F(NetDataManagerTest, ReadsEveryAnswerOfTheLocalServer) {
-  LocalizationSettingsService::SetLanguage(LanguageType::ChineseTraditional);
+  LocalizationManager::Instance().SetCurrentLanguage(LanguageType::ChineseTraditional);
   EXPECT_EQ(Await(Net().GetCategoryList(APIPath::GetCategoryList())).result->Data->front().CategoryId, 117);
   EXPECT_GE(Await(Net().GetCategoryList(APIPath::GetCollectionsList())).result->Data->size(), 4u);
 

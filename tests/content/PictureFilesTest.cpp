@@ -29,8 +29,8 @@ TEST_F(PictureFilesTest, APictureIsFetchedOnceAndKeptUnderItsFileName) {
   EXPECT_EQ(Files::Read(Cached("marigold-1_64x64.jpg")), first.result);
 
   std::vector<float> progress;
-  const HttpFileDownloader elsewhere{"http://elsewhere.invalid/x/marigold%2D1_64x64.jpg?v=a/b#c", {},
-                                     [&](float done) { progress.push_back(done); }};
+  const HttpFileDownloader elsewhere{
+      "http://elsewhere.invalid/x/marigold%2D1_64x64.jpg?v=a/b#c", {}, [&](float done) { progress.push_back(done); }};
   EXPECT_EQ(Await(elsewhere.DownloadAsync()).result, first.result);
   EXPECT_EQ(progress, std::vector{1.0f});
   EXPECT_EQ(Await(Net().LoadCachedPictureTexture(url, 64)).result->Size(), Vec2Int(64));
@@ -41,7 +41,8 @@ TEST_F(PictureFilesTest, AFailedDownloadSaysSoAndLeavesNoFile) {
   log.Expect("Download failed: ");
   const UntrustedServer impostor;
   server.AddFault({.pathPart = "marigold", .cutOff = true});
-  for (const std::string& bad : {url, FileUrl("missing.jpg"), impostor.Url() + "/a.jpg", std::string{"file:///etc/passwd"}}) {
+  for (const std::string& bad :
+       {url, FileUrl("missing.jpg"), impostor.Url() + "/a.jpg", std::string{"file:///etc/passwd"}}) {
     const auto answer = Await(Net().DownLoadPicture(bad, 0));
     EXPECT_FALSE(answer.success || answer.message.empty() || answer.result) << bad;
     EXPECT_EQ(Await(Net().LoadCachedPictureTexture(bad, 0)).message, "Cached image file does not exist");
@@ -77,7 +78,9 @@ TEST_F(PictureFilesTest, ADamagedFileIsFetchedAgain) {
   log.Expect("Failed to decode cached texture");
   log.Expect("Failed to read local file");
   const std::string whole = Await(Net().DownLoadPicture(url, 64)).result.value();
-  const auto damage = [&] { ASSERT_TRUE(Files::Write(Cached("marigold-1_64x64.jpg"), whole.substr(0, whole.size() / 2))); };
+  const auto damage = [&] {
+    ASSERT_TRUE(Files::Write(Cached("marigold-1_64x64.jpg"), whole.substr(0, whole.size() / 2)));
+  };
 
   damage();
   EXPECT_FALSE(Await(Net().LoadCachedPictureTexture(url, 64)).success);

@@ -1,8 +1,7 @@
-#include "content/pictures/TextureService.h"
-
 #include <gmock/gmock.h>
 
 #include "content/catalogue/CategoryPictureLocalData.h"
+#include "content/pictures/TextureService.h"
 #include "engine/gfx/ImageCodec.h"
 #include "support/ServedTest.h"
 
@@ -28,7 +27,9 @@ protected:
       times.push_back(Time::UnscaledNow());
     });
   }
-  bool RunUntilArrived(std::size_t count) { return RunUntil([&] { return arrived.size() == count; }); }
+  bool RunUntilArrived(std::size_t count) {
+    return RunUntil([&] { return arrived.size() == count; });
+  }
 
   void TearDown() override {
     textures.clear();
@@ -44,7 +45,8 @@ protected:
 TEST_F(TextureServiceTest, RequestsForOneAddressShareADownloadAndAreAnsweredInTurn) {
   ServeAnyPicture();
   Request("a.png");
-  Service().RequestTexture(FileUrl("a.png"), 0, false, Trackable{}, [](TexturePtr) { ADD_FAILURE() << "Its owner died"; });
+  Service().RequestTexture(FileUrl("a.png"), 0, false, Trackable{},
+                           [](TexturePtr) { ADD_FAILURE() << "Its owner died"; });
   Request("a.png");
   ASSERT_TRUE(RunUntilArrived(2));
   EXPECT_TRUE(textures[0] && textures[0] == textures[1]);
@@ -89,7 +91,9 @@ TEST_F(TextureServiceTest, APauseHoldsDecodingAndPriorityDecidesWhatComesFirst) 
 
 TEST_F(TextureServiceTest, EvictionSparesThePinnedAndTheRecentAndNeverTakesATextureFromItsUser) {
   TextureCache cache;
-  const auto store = [&](const std::string& key, bool pin = false) { return cache.Store(key, Texture::Create({1, 1}), pin); };
+  const auto store = [&](const std::string& key, bool pin = false) {
+    return cache.Store(key, Texture::Create({1, 1}), pin);
+  };
   store("pinned", true);
   store("pinned later");
   store("used again");

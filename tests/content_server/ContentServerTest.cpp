@@ -1,11 +1,9 @@
-#include "content_server/ContentServer.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
+#include "content_server/ContentServer.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -99,7 +97,8 @@ TEST_F(ContentServerTest, AVideoOnTheFirstScreenStartsOnItsPictureAndMoves) {
   ASSERT_EQ(first.size, still.size);
   const auto distanceFromStill = [&still](const Bitmap& frame) {
     const auto distance = [](int a, int b) { return std::abs(a - b); };
-    return std::inner_product(frame.pixels.begin(), frame.pixels.end(), still.pixels.begin(), 0.0, std::plus{}, distance) /
+    return std::inner_product(frame.pixels.begin(), frame.pixels.end(), still.pixels.begin(), 0.0, std::plus{},
+                              distance) /
            frame.pixels.size();
   };
   EXPECT_LT(distanceFromStill(first), 4);
@@ -138,7 +137,8 @@ TEST_F(ContentServerTest, DailyPicturesRunBackThreeMonthsFromTheDayOnTheBanner) 
   Start();
   const Json months = Ask("item/daily/list", {{"startTime", "2020-01-01"}, {"endTime", "2025-02-10"}})["data"];
   std::vector<std::tuple<int, int, std::size_t>> seen;
-  for (const Json& month : months) seen.emplace_back(month["unitYear"], month["unitMonth"], month["dailyImages"].size());
+  for (const Json& month : months)
+    seen.emplace_back(month["unitYear"], month["unitMonth"], month["dailyImages"].size());
   EXPECT_EQ(seen, (decltype(seen){{2025, 2, 10}, {2025, 1, 31}, {2024, 12, 31}}));
 
   const Json banner = Ask("banner/home", {{"date", "2025-02-10"}})["data"];

@@ -129,7 +129,8 @@ TEST_F(JourneyDataTest, OnlyAFailedFetchIsRetried) {
 
 TEST_F(JourneyDataTest, DamagedFilesCountAsMissing) {
   log.Expect("Failed to load cached journey data");
-  for (const auto& file : {Journey().GetJourneyCachePath(), Journey().GetJourneySavePath(), Journey().GetJourneySaveAwardPath()}) {
+  for (const auto& file :
+       {Journey().GetJourneyCachePath(), Journey().GetJourneySavePath(), Journey().GetJourneySaveAwardPath()}) {
     ASSERT_TRUE(Files::Write(file, R"({"journeyId":1001,"jour)"));
   }
   EXPECT_EQ(Fetch(), Fetched::New);
@@ -157,7 +158,8 @@ TEST_F(JourneyDataTest, PicturesComeFromDiskUnlessDamaged) {
   Fetch();
   const auto journey = Journey().journeyData;
   ASSERT_TRUE(Await(Loader().EnsureJourneyTextures(journey)).success);
-  ASSERT_TRUE(Files::Write(Journey().GetSaveFolder() / "Journey" / std::to_string(journey->journeyId) / "award.png", "x"));
+  ASSERT_TRUE(
+      Files::Write(Journey().GetSaveFolder() / "Journey" / std::to_string(journey->journeyId) / "award.png", "x"));
 
   const auto textures = Await(Loader().EnsureJourneyTextures(journey)).result.value();
   EXPECT_TRUE(textures.Bg && textures.Award == Loader().awardIcon && textures.Normal);
@@ -169,7 +171,8 @@ TEST_F(JourneyDataTest, LoadingPicturesAlwaysEndsAndStopsAtTheFirstFailure) {
   Fetch();
   server.AddFault({.pathPart = "award", .reply = {{404}}, .times = 1});
   server.AddFault({.pathPart = "award", .reply = {{200, "<html>"}}, .times = 1});
-  EXPECT_THAT(Await(Loader().EnsureJourneyTextures(Journey().journeyData)).message, testing::StartsWith("Download failed: "));
+  EXPECT_THAT(Await(Loader().EnsureJourneyTextures(Journey().journeyData)).message,
+              testing::StartsWith("Download failed: "));
   EXPECT_EQ(Await(Loader().EnsureJourneyTextures(Journey().journeyData)).message, "Texture content is null");
   EXPECT_TRUE(Loader().bg && !Loader().awardIcon && !Loader().normalIcon);
 

@@ -15,8 +15,9 @@ namespace {
 
 HttpRequest StampedRequest(std::string url) {
   return {.url = std::move(url),
-          .headers = {
-              {"appid", Deployment::Current().appId}, {"day", std::to_string(GetCurrentOpenDay())}, {"lang", LocalizationSettingsService::GetCurrentLanguageRequestHead()}}};
+          .headers = {{"appid", Deployment::Current().appId},
+                      {"day", std::to_string(GetCurrentOpenDay())},
+                      {"lang", LocalizationSettingsService::GetCurrentLanguageRequestHead()}}};
 }
 
 std::string BodyOf(HttpResponse response) {
