@@ -31,7 +31,7 @@ constexpr int CoverHeightPixels = 720;
 constexpr int JourneyWidthPixels = 1080;
 constexpr int JourneyHeightPixels = 2160;
 constexpr int JourneyIconPixels = 256;
-constexpr Crop JourneyHeadCrop{.y = 0.235f};
+constexpr Crop JourneyHeadCrop{.y = 0.195f};
 
 // Each shelf starts at another pass over a source's crops, so that the same source looks different on each.
 enum class Shelf : std::size_t { Journey = 1, Daily = 2, Collection = 3 };
