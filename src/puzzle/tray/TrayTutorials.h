@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Tesselko.h"
+#include "engine/core/Global.h"
 #include "engine/scene/Node.h"
 
 namespace tesselko {
