@@ -23,6 +23,8 @@ public:
   // With `reset` it takes its start look.
   void StopTween(bool reset);
   void ResetPlaybackTime();
+  // From now on, hides `node` whenever a backward play arrives at the start look.
+  void HideNodeWhenBack(Node& node);
 
   // Takes the look of a play that has run this far, without signals and without starting to play.
   void AtProgress(float progress) { AtProgress(progress, playbackDirection); }

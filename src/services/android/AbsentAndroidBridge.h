@@ -13,6 +13,7 @@ public:
   int ApiLevel() override { return 0; }
 
   std::vector<float> SupportedRefreshRates() override { return {}; }
+  void RequestRefreshRate(int) override {}
   float SystemSetting(std::string_view, float fallback) override { return fallback; }
 
   bool HasVibrator() override { return false; }

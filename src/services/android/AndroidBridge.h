@@ -18,6 +18,7 @@ public:
 
   // In hertz, one for each mode of the default display.
   virtual std::vector<float> SupportedRefreshRates() = 0;
+  virtual void RequestRefreshRate(int hertz) = 0;
   virtual float SystemSetting(std::string_view name, float fallback) = 0;
 
   virtual bool HasVibrator() = 0;

@@ -1,0 +1,72 @@
+#include "framework/localization/LanguageSelector.h"
+
+#include "engine/core/Log.h"
+#include "framework/localization/LanguageUtility.h"
+
+namespace tesselko {
+namespace {
+
+const std::vector<LanguageType>& AvailableLanguages() {
+  return LocalizationManager::Instance().SupportedLanguages();
+}
+
+int CurrentIndex() {
+  const auto& languages = AvailableLanguages();
+  const auto current = std::ranges::find(languages, LocalizationManager::Instance().CurrentLanguage());
+  return current != languages.end() ? static_cast<int>(current - languages.begin()) : 0;
+}
+
+}  // namespace
+
+void LanguageSelector::Initialize() {
+  if (AvailableLanguages().empty()) {
+    Log::Warning("No supported languages found!");
+    return;
+  }
+  RefreshLanguageList();
+  SetupButtons();
+  if (languageDropdown) languageDropdown->onValueChanged.Connect(*this, &LanguageSelector::OnDropdownValueChanged);
+  LocalizationManager::OnLanguageChanged().Connect(*this, &LanguageSelector::OnLanguageChanged);
+}
+
+void LanguageSelector::RefreshLanguageList() {
+  SetupDropdown();
+  UpdateCurrentLanguageText();
+}
+
+void LanguageSelector::SetupDropdown() {
+  if (!languageDropdown) return;
+  std::vector<std::string> names;
+  for (const LanguageType language : AvailableLanguages()) names.push_back(NameOf(language));
+  languageDropdown->SetOptions(std::move(names));
+  languageDropdown->SetValueWithoutNotify(CurrentIndex());
+}
+
+void LanguageSelector::SetupButtons() {
+  if (previousButton) previousButton->onClick.Connect(*this, &LanguageSelector::SelectPreviousLanguage);
+  if (nextButton) nextButton->onClick.Connect(*this, &LanguageSelector::SelectNextLanguage);
+}
+
+void LanguageSelector::UpdateCurrentLanguageText() {
+  if (currentLanguageText) currentLanguageText->SetText(NameOf(AvailableLanguages().at(CurrentIndex())));
+}
+
+void LanguageSelector::OnDropdownValueChanged(int index) {
+  if (index >= 0 && index < std::ssize(AvailableLanguages())) ChangeLanguage(AvailableLanguages()[index]);
+}
+
+void LanguageSelector::OnLanguageChanged(LanguageType /*oldLanguage*/, LanguageType /*newLanguage*/) {
+  if (languageDropdown) languageDropdown->SetValueWithoutNotify(CurrentIndex());
+  UpdateCurrentLanguageText();
+}
+
+void LanguageSelector::Step(int places) {
+  const int count = static_cast<int>(AvailableLanguages().size());
+  ChangeLanguage(AvailableLanguages().at((CurrentIndex() + places + count) % count));
+}
+
+std::string LanguageSelector::NameOf(LanguageType language) const {
+  return showNativeNames ? LanguageUtility::GetLanguageNativeName(language) : LanguageUtility::GetMemberName(language);
+}
+
+}  // namespace tesselko
