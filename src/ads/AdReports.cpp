@@ -3,6 +3,7 @@
 #include "analytics/AdRevenueTracker.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
+#include "framework/quality/DeviceQualityManager.h"
 #include "saves/AppDomainFlags.h"
 #include "services/Deployment.h"
 #include "services/analytics/AnalyticsService.h"
@@ -10,6 +11,8 @@
 
 namespace tesselko::AdReports {
 namespace {
+
+constexpr Seconds DisturbanceTime = 3;
 
 void SendRevenue(const AdImpression& impression) {
   const AdDeployment& ads = Deployment::Current().ads;
@@ -40,6 +43,8 @@ void Revenue(const AdImpression& impression) {
   }
 }
 
-void FrameRateDisturbed() {}
+void FrameRateDisturbed() {
+  DeviceQualityManager::SuppressRuntimeSampling(DisturbanceTime);
+}
 
 }  // namespace tesselko::AdReports

@@ -8,6 +8,7 @@
 #include "analytics/GuardedSend.h"
 #include "content/pictures/BasePictureItemViewData.h"
 #include "engine/io/Preferences.h"
+#include "framework/repositories/DataHandler.h"
 
 namespace tesselko::AppAnalyticHandler {
 namespace {
@@ -84,6 +85,7 @@ void LogEventClickPicture(Picture picture) {
     if (Preferences::GetInt(AnalyticCounters::PictureClicks) >= ReportedClicks) return;
     const int click = AnalyticCounters::Raise(AnalyticCounters::PictureClicks);
     AnalyticClickPictureData data{Describe(picture)};
+    data.jigsaw_progress = static_cast<float>(DataHandler::GetPuzzleProgress(data.picture.image_id));
     LogEventWithObject(fmt::format("level_{}_click", click), data);
   });
 }

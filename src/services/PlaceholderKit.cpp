@@ -22,6 +22,19 @@ constexpr float ButtonHeight = 132;
 constexpr float EntranceScale = 0.9f;
 constexpr Seconds EntranceTime = 0.2f;
 
+constexpr float PressedScale = 0.95f;
+constexpr Seconds PressTime = 0.08f;
+
+class ShrinkingButton final : public Button {
+  void OnPointerDown(const PointerEvent&) override { ScaleTo(PressedScale); }
+  void OnPointerUp(const PointerEvent&) override { ScaleTo(1); }
+
+  void ScaleTo(float scale) {
+    KillTweens(GetNode());
+    TweenScale(GetNode(), scale, PressTime).SetUnscaledTime();
+  }
+};
+
 Node& AddRow(Node& card, std::string name, float top, float height) {
   return card.AddChild(std::move(name)).Place({0.5f, 1}, {0, -top}, {CardWidth - 2 * CardPadding, height});
 }
@@ -68,7 +81,7 @@ Button& AddButton(Node& card, const std::string& label, float top, Emphasis emph
   node.Add<Image>(strong ? Accent : AccentTint).SetCornerRadius(Image::FullyRound);
   node.AddChild("Label").Stretch().Add<Text>(label, TextStyle{.face = FontFace::Display, .size = 48, .bold = true},
                                              strong ? Color::White() : Accent);
-  return node.Add<Button>();
+  return node.Add<ShrinkingButton>();
 }
 
 }  // namespace tesselko::PlaceholderKit

@@ -41,8 +41,9 @@ TEST_F(BannerAdTest, ItCountsOnlyOnScreenAndReportsEveryTwentieth) {
   EXPECT_EQ(Shown(), 19);
   RunFor(2 * LocalAdMediation::BannerRefreshInterval + 1);
   EXPECT_EQ(Shown(), 21);
-  EXPECT_THAT(TakeShowEvents(), ElementsAre(R"(banner_ad_batch_report{"max_ad_request_count":1,"max_ad_show_success_count":20,)"
-                                            R"("max_ad_load_fail_count":4,"max_ad_show_fail_count":4})"));
+  EXPECT_THAT(TakeShowEvents(),
+              ElementsAre(R"(banner_ad_batch_report{"max_ad_request_count":1,"max_ad_show_success_count":20,)"
+                          R"("max_ad_load_fail_count":4,"max_ad_show_fail_count":4})"));
 }
 
 TEST_F(BannerAdTest, ADragHoldsRefreshAndReportsUntilThePlayerRests) {
@@ -68,11 +69,12 @@ TEST_F(BannerAdTest, ADragHoldsRefreshAndReportsUntilThePlayerRests) {
   LoadAndPay();
   Ads().HideBanner();
   EXPECT_EQ(Shown(), 5);
-  EXPECT_THAT(TakeEvents(),
-              ElementsAre(R"(ad_impression{"ad_platform":"LocalMediation","ad_source":"net","ad_unit_name":"android-banner",)"
-                          R"("ad_format":"banner","value":0.001,"currency":"USD"})",
-                          R"(ad_revenue{"currency":"USD","value":0.001,"ad_platform":"LocalMediation","ad_type":"BANNER",)"
-                          R"("campaign":"","adgroup":"group","ad":"cat"})"));
+  EXPECT_THAT(
+      TakeEvents(),
+      ElementsAre(R"(ad_impression{"ad_platform":"LocalMediation","ad_source":"net","ad_unit_name":"android-banner",)"
+                  R"("ad_format":"banner","value":0.001,"currency":"USD"})",
+                  R"(ad_revenue{"currency":"USD","value":0.001,"ad_platform":"LocalMediation","ad_type":"BANNER",)"
+                  R"("campaign":"","adgroup":"group","ad":"cat"})"));
 }
 
 TEST_F(BannerAdTest, AFailedLoadRulesOutTheEntryAd) {

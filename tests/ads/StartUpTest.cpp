@@ -17,8 +17,8 @@ TEST_F(AdStartUpTest, FormatsArePreparedOneAfterAnother) {
   Service().networksAnswer = StandInAnswer::Succeed;
   EXPECT_FALSE(Ads().IsStartupAdInitializationFinished()) << "the answer is kept for half a second";
 
-  const std::pair<double, Lines> steps[]{
-      {1, {}}, {1, {"reward_ad_preload"}}, {2, {}}, {1, {"interstitial_ad_preload"}}, {9, {}}, {1, {"appopen_ad_preload"}}};
+  const std::pair<double, Lines> steps[]{{1, {}}, {1, {"reward_ad_preload"}}, {2, {}}, {1, {"interstitial_ad_preload"}},
+                                         {9, {}}, {1, {"appopen_ad_preload"}}};
   for (const auto& [seconds, events] : steps) {
     RunFor(seconds);
     EXPECT_EQ(TakeEventNames(), events);
@@ -110,9 +110,9 @@ TEST_F(AdStartUpTest, TheGameWaitsForItsEntryAdToClose) {
   EXPECT_FALSE(entry.IsRunning());
 
   const std::string timing = R"({"trigger_timing":"jigsaw_level_enter"})";
-  EXPECT_EQ(TakeShowEvents(), (Lines{"interstitial_ad_trigger" + timing, "interstitial_ad_show" + timing,
-                                     "travel_int_ad_show" + timing, "interstitial_ad_click" + timing,
-                                     "interstitial_ad_close" + timing}));
+  EXPECT_EQ(TakeShowEvents(),
+            (Lines{"interstitial_ad_trigger" + timing, "interstitial_ad_show" + timing, "travel_int_ad_show" + timing,
+                   "interstitial_ad_click" + timing, "interstitial_ad_close" + timing}));
   EXPECT_EQ(TakeAttributions(), (Lines{"interstitial_ad_show", "travel_int_ad_show", "adRevenue"}));
 }
 

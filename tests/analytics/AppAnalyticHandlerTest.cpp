@@ -1,7 +1,6 @@
-#include "analytics/AppAnalyticHandler.h"
-
 #include "analytics/AnalyticCounters.h"
 #include "analytics/AnalyticsAttribution.h"
+#include "analytics/AppAnalyticHandler.h"
 #include "analytics/ReportingTest.h"
 #include "content/pictures/BasePictureItemViewData.h"
 #include "engine/io/Preferences.h"
@@ -31,7 +30,8 @@ TEST_F(AnalyticsTest, EveryEventCarriesItsParametersInOrderAndType) {
                            R"(,"jigsaw_progress":40.0,"unlock_method":"2","complete_duration":1.5,"jigsaw_piece":"36")";
   const std::string journey = R"("travel_id":"3","travel_name":"Alps")";
   const std::string level =
-      R"({"image_id":"owl","level_num":5,"level_type":"BlockFit","total_pieces":"36","missing_pieces":"9",)" + journey + "}";
+      R"({"image_id":"owl","level_num":5,"level_type":"BlockFit","total_pieces":"36","missing_pieces":"9",)" + journey +
+      "}";
   const std::string postcard = "{" + journey + R"(,"level_num":5})";
 
   const auto check = [](const Lines& events, const Lines& attributions = {}) {
@@ -44,7 +44,8 @@ TEST_F(AnalyticsTest, EveryEventCarriesItsParametersInOrderAndType) {
          R"(,"unlock_method":"2","jigsaw_piece":"36","complete_duration":1.100000023841858,"image_location":"4"})"});
 
   LogEventJigsawComplete(&item, 36, 1500, 40, 2);
-  check({"jigsaw_complete{" + who + R"(,"unlock_method":"2","jigsaw_piece":"36","complete_duration":1.5,"complete_num":1})",
+  check({"jigsaw_complete{" + who +
+             R"(,"unlock_method":"2","jigsaw_piece":"36","complete_duration":1.5,"complete_num":1})",
          "level_1_complete{" + game + "}"},
         {"jigsaw_complete", "level_1_complete"});
 
@@ -57,7 +58,8 @@ TEST_F(AnalyticsTest, EveryEventCarriesItsParametersInOrderAndType) {
          R"("jigsaw_session_end_progress":50.0,"jigsaw_progress_diff_last":12.5,"image_location":"4"})"});
 
   LogEventHintRecived(&item, 36, 40, 1500, 2, 3);
-  for (const auto send : {LogEventHintUse, LogEventCleanUse, LogEventEdgeUse, LogEventViewUse, LogEventBackgroundSelect}) {
+  for (const auto send :
+       {LogEventHintUse, LogEventCleanUse, LogEventEdgeUse, LogEventViewUse, LogEventBackgroundSelect}) {
     send(&item, 36, 40, 1500, 2);
   }
   LogEventBackgroundUse(&item, 36, 40, 1500, 2, 6);
@@ -88,8 +90,8 @@ TEST_F(AnalyticsTest, EveryEventCarriesItsParametersInOrderAndType) {
        {LogEventPostcardObtained, LogEventPostcardClickView, LogEventPostcardClickSave, LogEventPostcardClickShare}) {
     send("3", "Alps", 5);
   }
-  check({R"(award_page_show{"page_show_source":"my"})", "postcard_obtained" + postcard, "postcard_click_view" + postcard,
-         "postcard_click_save" + postcard, "postcard_click_share" + postcard},
+  check({R"(award_page_show{"page_show_source":"my"})", "postcard_obtained" + postcard,
+         "postcard_click_view" + postcard, "postcard_click_save" + postcard, "postcard_click_share" + postcard},
         {"award_page_show", "postcard_obtained", "postcard_click_view", "postcard_click_save", "postcard_click_share"});
 }
 
@@ -100,10 +102,11 @@ TEST_F(AnalyticsTest, FirstTimeEventsAreSentOncePerInstallation) {
     LogEventPieceSnap("owl", "group", launch);
     Relaunch();
   }
-  EXPECT_THAT(TakeEvents(), ElementsAre(R"(first_drag_from_bottom{"image_id":"owl","jigsaw_piece":"36","piece_index":0})",
-                                        R"(first_drag_in_board{"image_id":"owl","jigsaw_piece":"36","piece_index":0})",
-                                        R"(first_piece_snap{"image_id":"owl","snap_position":"group","piece_index":0})",
-                                        R"(second_piece_snap{"image_id":"owl","snap_position":"group","piece_index":1})"));
+  EXPECT_THAT(TakeEvents(),
+              ElementsAre(R"(first_drag_from_bottom{"image_id":"owl","jigsaw_piece":"36","piece_index":0})",
+                          R"(first_drag_in_board{"image_id":"owl","jigsaw_piece":"36","piece_index":0})",
+                          R"(first_piece_snap{"image_id":"owl","snap_position":"group","piece_index":0})",
+                          R"(second_piece_snap{"image_id":"owl","snap_position":"group","piece_index":1})"));
   EXPECT_THAT(TakeAttributions(),
               ElementsAre(R"(first_drag_from_bottom{"image_id":"owl","jigsaw_piece":"36","piece_index":"0"})",
                           R"(first_piece_snap{"image_id":"owl","snap_position":"group","piece_index":"0"})",
@@ -122,7 +125,8 @@ TEST_F(AnalyticsTest, CompletionsAreCountedAndAttributedWhileAnalyticsIsUnavaila
   Lines levels = TakeAttributions();
   EXPECT_EQ(std::erase(levels, "jigsaw_complete"), 40u);
   Lines expected;
-  for (const int count : {1, 2, 3, 4, 5, 7, 10, 15, 20, 25, 30}) expected.push_back(fmt::format("level_{}_complete", count));
+  for (const int count : {1, 2, 3, 4, 5, 7, 10, 15, 20, 25, 30})
+    expected.push_back(fmt::format("level_{}_complete", count));
   EXPECT_EQ(levels, expected);
 }
 

@@ -1,6 +1,5 @@
-#include "app/AppDomain.h"
-
 #include "analytics/ReportingTest.h"
+#include "app/AppDomain.h"
 #include "engine/core/DateTime.h"
 #include "engine/io/Preferences.h"
 #include "saves/SaveAppService.h"

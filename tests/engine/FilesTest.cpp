@@ -1,7 +1,6 @@
-#include "engine/io/Files.h"
-
 #include <thread>
 
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "support/HostTest.h"
@@ -47,8 +46,20 @@ TEST(Files, SafeNamesKeepPlainIdsAndNeverMeetOrEscape) {
   EXPECT_EQ(Files::SafeName("Cat_07-b.jpg"), "Cat_07-b.jpg");
 
   const TempFolder folder;
-  const std::vector<std::string> ids{"", "%", ".", "..", "../x", "/etc/passwd", "a/b", "a%2Fb", "a_b", {"a\0b", 3}, "猫",
-                                     ".writing-abcdef.tmp", std::string(999, 'x'), std::string(998, 'x') + 'y'};
+  const std::vector<std::string> ids{"",
+                                     "%",
+                                     ".",
+                                     "..",
+                                     "../x",
+                                     "/etc/passwd",
+                                     "a/b",
+                                     "a%2Fb",
+                                     "a_b",
+                                     {"a\0b", 3},
+                                     "猫",
+                                     ".writing-abcdef.tmp",
+                                     std::string(999, 'x'),
+                                     std::string(998, 'x') + 'y'};
   for (const std::string& id : ids) EXPECT_TRUE(Files::Write(folder.Path() / Files::SafeName(id), id)) << id;
   EXPECT_EQ(Files::List(folder.Path()).size(), ids.size());
 }

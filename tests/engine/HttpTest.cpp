@@ -1,5 +1,3 @@
-#include "engine/io/Http.h"
-
 #include <future>
 #include <thread>
 
@@ -7,6 +5,7 @@
 
 #include "engine/core/ScopeExit.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "engine/io/Reachability.h"
 #include "support/HostTest.h"
 
@@ -26,7 +25,8 @@ protected:
       response.status = 404;
       response.set_content("no such thing", "text/plain");
     });
-    server.Get("/redirect", [](const auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
+    server.Get("/redirect",
+               [](const auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
     server.Get("/cut", [this](const auto&, auto& response) { SendHalf(response, 0s); });
     server.Get("/stall", [this](const auto&, auto& response) { SendHalf(response, 60s); });
     base = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
@@ -106,7 +106,8 @@ TEST_F(HttpTest, StoppingTheTaskAbortsTheDownload) {
   Host().SetPatience(0ms);
   float progress = 0;
   TaskScope scope;
-  scope.Start(Http::Send({.url = base + "/stall", .saveTo = downloads.Path() / "video"}, [&](float now) { progress = now; }));
+  scope.Start(
+      Http::Send({.url = base + "/stall", .saveTo = downloads.Path() / "video"}, [&](float now) { progress = now; }));
   ASSERT_TRUE(RunUntil([&] { return std::this_thread::sleep_for(1ms), progress == 0.5f; }, 300));
 
   scope.StopAll();

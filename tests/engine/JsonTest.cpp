@@ -1,6 +1,6 @@
-#include "engine/io/Json.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/io/Json.h"
 
 namespace engine {
 namespace {
@@ -36,8 +36,9 @@ struct Picture {
 };
 
 TEST(Json, PlainKeepsNamesOrderAndEveryBitOfANumber) {
-  const std::string text = R"({"code":"é\n","count":-3,"categoryId":9007199254740993,)"
-                           R"("pieces":[{"position":{"x":0.1,"y":-2.0},"cell":{"x":1,"y":2},"side":1}],"sort":[{},[],true]})";
+  const std::string text =
+      R"({"code":"é\n","count":-3,"categoryId":9007199254740993,)"
+      R"("pieces":[{"position":{"x":0.1,"y":-2.0},"cell":{"x":1,"y":2},"side":1}],"sort":[{},[],true]})";
   const auto picture = Json::Read<Picture>(text, JsonMapping::Plain);
   EXPECT_EQ(picture.pieces.at(0).position, Vec2(0.1f, -2));
   EXPECT_EQ(Json::Write(picture, JsonMapping::Plain), text);
