@@ -1,8 +1,7 @@
 #version 300 es
 precision highp float;
 
-// A small blur of a one-channel mask. The four filtered taps lie on a turned square, so that no two share a row or a
-// column and the steps of a nearly level edge are spread over four levels.
+// A small blur of a one-channel mask, along the line (_BlurX, _BlurY). Run it once for each axis.
 
 in vec2 vUv0;
 out vec4 fragColor;
@@ -11,10 +10,8 @@ uniform sampler2D _MainTex;
 uniform float _BlurX;  // radius, in uv
 uniform float _BlurY;
 
-float Tap(float x, float y) {
-  return texture(_MainTex, vUv0 + vec2(x * _BlurX, y * _BlurY)).r;
-}
-
 void main() {
-  fragColor = vec4(0.25 * (Tap(0.6, 0.2) + Tap(-0.2, 0.6) + Tap(-0.6, -0.2) + Tap(0.2, -0.6)));
+  vec2 reach = 0.75 * vec2(_BlurX, _BlurY);
+  float around = texture(_MainTex, vUv0 - reach).r + texture(_MainTex, vUv0 + reach).r;
+  fragColor = vec4(0.36 * texture(_MainTex, vUv0).r + 0.32 * around);
 }

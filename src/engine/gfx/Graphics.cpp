@@ -57,11 +57,12 @@ void Clear(const TexturePtr& target, Color color) {
   gl::ClearBoundTarget(color);
 }
 
-void DrawMesh(const TexturePtr& target, const Rect& view, const Mesh& mesh, const Material& material) {
+void DrawMesh(const TexturePtr& target, const Rect& view, const Mesh& mesh, const Material& material,
+              const Rect& uvArea) {
   std::vector<Vertex> vertices;
   vertices.reserve(mesh.positions.size());
   for (const Vec2& position : mesh.positions) {
-    vertices.push_back({.position = position, .uv0 = (position - view.Min()) / view.Size()});
+    vertices.push_back({.position = position, .uv0 = (position - uvArea.Min()) / uvArea.Size()});
   }
 
   gl::BindTarget(target);

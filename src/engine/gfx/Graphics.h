@@ -32,9 +32,10 @@ const DeviceFacts& Device();
 Statistics Stats();
 
 void Clear(const TexturePtr& target, Color color);
-// Draws the part `view` of the mesh's plane over the whole target, without blending. As in a Blit, uv0 runs from 0
-// to 1 across the target.
-void DrawMesh(const TexturePtr& target, const Rect& view, const Mesh& mesh, const Material& material);
+// Draws the part `view` of the mesh's plane over the whole target, without blending. uv0 runs from 0 to 1 across the
+// part `uvArea` of that plane.
+void DrawMesh(const TexturePtr& target, const Rect& view, const Mesh& mesh, const Material& material,
+              const Rect& uvArea = UnitRect);
 // Draws `source` over the whole target without blending, through `material` when there is one.
 void Blit(const TexturePtr& source, const TexturePtr& target, const Material* material = nullptr);
 // Blocks until everything asked for so far has been drawn.

@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "engine/gfx/Graphics.h"
+#include "puzzle/board/Region.h"
 #include "saves/Settings.h"
 
 namespace tesselko {
 namespace {
 
 // Outline points under one box of a band. Fewer hug the outline more closely, at the price of more triangles.
-constexpr std::size_t PointsPerBox = 8;
+constexpr std::size_t PointsPerBox = 6;
 
 MaterialPtr Require(std::string_view shader) {
   MaterialPtr material = Material::Create(shader);
@@ -17,32 +18,37 @@ MaterialPtr Require(std::string_view shader) {
   return material;
 }
 
-// Boxes that cover everything within `reach` of an outline. A filter changes nothing farther away than its radius, so
-// it need only be drawn over these: a fraction of an atlas that has up to 45 million pixels.
-Mesh BandAlongOutlines(const PuzzleMeshDataJob& job, float reach) {
-  Mesh band;
-  for (int index = 0; index < job.PieceCount(); ++index) {
-    const std::vector<Vec2>& outline = job.GetOutline(index).positions;
-    for (std::size_t first = 0; first < outline.size(); first += PointsPerBox) {
-      Vec2 min = outline[first];
-      Vec2 max = min;
-      for (std::size_t i = first + 1; i <= std::min(first + PointsPerBox, outline.size()); ++i) {
-        min = glm::min(min, outline[i % outline.size()]);
-        max = glm::max(max, outline[i % outline.size()]);
-      }
-      min -= reach;
-      max += reach;
-      band.Append({{min, {min.x, max.y}, max, {max.x, min.y}}, {0, 1, 2, 0, 2, 3}}, job.GetCellOrigin(index));
+// Boxes that cover everything within `reach` of an outline.
+void AddBand(Mesh& band, const std::vector<Vec2>& outline, Vec2 origin, Vec2 reach) {
+  for (std::size_t first = 0; first < outline.size(); first += PointsPerBox) {
+    Vec2 min = outline[first];
+    Vec2 max = min;
+    for (std::size_t i = first + 1; i <= std::min(first + PointsPerBox, outline.size()); ++i) {
+      min = glm::min(min, outline[i % outline.size()]);
+      max = glm::max(max, outline[i % outline.size()]);
     }
+    min += origin - reach;
+    max += origin + reach;
+    const auto box = static_cast<std::uint32_t>(band.positions.size());
+    band.positions.insert(band.positions.end(), {min, {min.x, max.y}, max, {max.x, min.y}});
+    band.indices.insert(band.indices.end(), {box, box + 1, box + 2, box, box + 2, box + 3});
   }
-  return band;
 }
 
-// Draws the textures of one tile.
+// Draws the textures of one tile. It may have 45 million pixels and be drawn by a software rasteriser, where even
+// getting the memory for a second one takes longer than the blur itself.
 class TilePainter {
 public:
-  TilePainter(const PuzzleMeshDataJob& job, const Rect& view, Vec2Int pixels)
-      : job(job), view(view), cells(view.Size() / job.MaskCellSize()), mask(Texture::Create(pixels, PixelFormat::R8)) {}
+  TilePainter(const PuzzleMeshDataJob& job, int boardColumns, const Region& tile, int pixelResolution)
+      : job(job),
+        boardColumns(boardColumns),
+        tile(tile),
+        pixelResolution(pixelResolution),
+        view(Rect::FromMinSize(Vec2(tile.firstCell) * job.MaskCellSize(), Vec2(tile.Cells()) * job.MaskCellSize())),
+        mask(Texture::Create(tile.Cells() * pixelResolution, PixelFormat::R8)) {}
+
+  // In mesh units.
+  const Rect& View() const { return view; }
 
   MaterialPtr Paint(const Mesh& outlines, float effectSize) {
     Fill(outlines);
@@ -61,39 +67,57 @@ private:
     Graphics::DrawMesh(mask, view, outlines, *white);
   }
 
-  // There and back again, blurring both ways. The way back reads only what the way there has written.
-  void Blur(float radius) {
-    const MaterialPtr blur = Require("Tesselko/Blur");
-    blur->SetFloat("_BlurX", radius / cells.x);
-    blur->SetFloat("_BlurY", radius / cells.y);
-    const float reach = radius * job.MaskCellSize() + PixelSize();
-    const TexturePtr scratch = Texture::Create(mask->Size(), mask->Format());
+  // One row of pieces at a time, across into a strip and upward on the way back. A blur changes nothing far from an
+  // outline, so only a band is drawn; the way back reads no more than the way there has written.
+  void Blur(float radiusInMaskCells) {
+    const TexturePtr strip = Texture::Create({mask->Width(), pixelResolution}, mask->Format());
+    const MaterialPtr there = Blurring(mask, {radiusInMaskCells, 0});
+    const MaterialPtr back = Blurring(strip, {0, radiusInMaskCells});
+    const float reach = (radiusInMaskCells + 1.0f / static_cast<float>(pixelResolution)) * job.MaskCellSize();
 
-    blur->SetTexture("_MainTex", mask);
-    Graphics::DrawMesh(scratch, view, BandAlongOutlines(job, 2.5f * reach), *blur);
-    blur->SetTexture("_MainTex", scratch);
-    Graphics::DrawMesh(mask, view, BandAlongOutlines(job, 1.5f * reach), *blur);
+    for (int row = tile.firstCell.y; row <= tile.lastCell.y; ++row) {
+      const Rect stripView{view.x, static_cast<float>(row) * job.MaskCellSize(), view.width, job.MaskCellSize()};
+      Graphics::DrawMesh(strip, stripView, BandOfRow(row, {reach, 2 * reach}), *there, view);
+      Graphics::DrawMesh(mask, view, BandOfRow(row, {reach, reach}), *back, stripView);
+    }
   }
 
-  TexturePtr DrawEffectMap(float effectSize) {
+  Mesh BandOfRow(int row, Vec2 reach) const {
+    Mesh band;
+    for (int column = tile.firstCell.x; column <= tile.lastCell.x; ++column) {
+      const int index = row * boardColumns + column;
+      AddBand(band, job.GetOutline(index).positions, job.GetCellOrigin(index), reach);
+    }
+    return band;
+  }
+
+  TexturePtr DrawEffectMap(float effectSize) const {
     TexturePtr effectMap = Texture::Create(glm::max(mask->Size() / 2, 1), PixelFormat::Rg8);
     Graphics::Blit(mask, effectMap, ReadingMask("Tesselko/Effect", effectSize).get());
     return effectMap;
   }
 
-  MaterialPtr ReadingMask(std::string_view shader, float effectSize) const {
-    MaterialPtr material = Require(shader);
-    material->SetTexture("_MaskTex", mask);
-    material->SetFloat("_EffectSize", effectSize / cells.x);
+  MaterialPtr Blurring(const TexturePtr& source, Vec2 radiusInMaskCells) const {
+    const Vec2 radius = radiusInMaskCells * static_cast<float>(pixelResolution) / Vec2(source->Size());
+    MaterialPtr material = Require("Tesselko/Blur");
+    material->SetTexture("_MainTex", source);
+    material->SetFloat("_BlurX", radius.x);
+    material->SetFloat("_BlurY", radius.y);
     return material;
   }
 
-  // In mesh units.
-  float PixelSize() const { return view.width / static_cast<float>(mask->Width()); }
+  MaterialPtr ReadingMask(std::string_view shader, float effectSize) const {
+    MaterialPtr material = Require(shader);
+    material->SetTexture("_MaskTex", mask);
+    material->SetFloat("_EffectSize", effectSize / static_cast<float>(tile.Cells().x));
+    return material;
+  }
 
   const PuzzleMeshDataJob& job;
+  int boardColumns;
+  Region tile;
+  int pixelResolution;
   Rect view;
-  Vec2 cells;
   TexturePtr mask;
 };
 
@@ -106,9 +130,9 @@ PieceMasks::PieceMasks(const PuzzleMeshDataJob& job, Vec2Int boardCells, const M
   for (int y = 0; y < maxTextures.y; ++y) {
     for (int x = 0; x < maxTextures.x; ++x) {
       const Vec2Int first = Vec2Int(x, y) * maxPiecesPerTexture;
-      const Vec2Int end = glm::min(first + maxPiecesPerTexture, boardCells);
-      const Rect view = Rect::FromMinMax(Vec2(first) * job.MaskCellSize(), Vec2(end) * job.MaskCellSize());
-      TilePainter painter(job, view, (end - first) * quality.pixelResolution);
+      const Region tile{first, glm::min(first + maxPiecesPerTexture, boardCells) - 1};
+      TilePainter painter(job, boardCells.x, tile, quality.pixelResolution);
+      const Rect& view = painter.View();
       tiles.push_back({painter.Paint(outlines, effectSize),
                        Rect::FromMinMax(view.Min() / job.MeshSize(), view.Max() / job.MeshSize())});
     }

@@ -41,6 +41,8 @@ void TurnTrayPiecesAtRandom(const PieceList& pieces) {
 
 void Puzzle::OnAdded() {
   BuildParts();
+  savePicBtn->onClick.Connect(*this, &Puzzle::OnPicSaveClick);
+  sharePicBtn->onClick.Connect(*this, &Puzzle::OnPicShareClick);
 }
 
 void Puzzle::Initialize(std::shared_ptr<BasePictureItemViewData> pictureItemViewData,

@@ -28,13 +28,25 @@ struct WhiteTexture {
   TexturePtr texture = Texture::FromBitmap(Bitmap::Filled({1, 1}, Color::White()));
 };
 
+// Replaces each line `#include "File.glsl"` with that file of the shader folder.
+std::optional<std::string> ReadSource(std::string_view path) {
+  constexpr std::string_view Directive = "#include \"";
+  std::optional<std::string> source = Resources::Read(path);
+  if (!source) Log::Error("The shader {} is missing", path);
+  for (std::size_t at = 0; source && (at = source->find(Directive, at)) != std::string::npos;) {
+    const std::size_t name = at + Directive.size();
+    const std::size_t length = source->find('"', name) - name;
+    const auto included = ReadSource("shaders/" + source->substr(name, length));
+    if (!included) return std::nullopt;
+    source->replace(at, Directive.size() + length + 1, *included);
+  }
+  return source;
+}
+
 template <Kind Stage>
 bool Attach(GLuint program, std::string_view path, std::string_view defines = {}) {
-  auto source = Resources::Read(path);
-  if (!source) {
-    Log::Error("The shader {} is missing", path);
-    return false;
-  }
+  auto source = ReadSource(path);
+  if (!source) return false;
   // Nothing may come before the version line.
   if (!defines.empty()) source->insert(source->find('\n') + 1, fmt::format("{}\n#line 2\n", defines));
 
