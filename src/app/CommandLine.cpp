@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
 
 namespace tesselko {
 namespace {
@@ -30,7 +31,7 @@ std::string CheckWebAddress(const std::string& url) {
 }
 
 void AddOptions(CLI::App& parser, CommandLine& line) {
-  parser.set_version_flag("--version", "Tesselko " TESSELKO_VERSION);
+  parser.set_version_flag("--version", "Tesselko " + std::string{Application::Version()});
   parser.add_option("--data-dir", line.host.dataDir, "Keep saves, caches and saved pictures here")->type_name("DIR");
   parser.add_option("--content-url", line.game.contentUrl, "Content server to use in place of the built-in one")
       ->type_name("URL")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -24,8 +25,11 @@ namespace Input {
 // In the order they came down. A finger is Began for one frame and Ended or Canceled for one later frame, however
 // short the tap.
 std::span<const Touch> Touches();
+// Where the mouse is, while its middle button is held.
+std::optional<Vec2> MiddleButtonPoint();
 
 // For the host.
+void SetMiddleButtonPoint(std::optional<Vec2> point);
 void SetTouches(std::span<const Touch> touches);
 
 }  // namespace Input

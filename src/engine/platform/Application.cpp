@@ -20,6 +20,10 @@ struct State {
 
 }  // namespace
 
+std::string_view Version() {
+  return TESSELKO_VERSION;
+}
+
 int TargetFrameRate() {
   return Global<State>().targetFrameRate;
 }

@@ -18,6 +18,9 @@ struct FrameTiming {
 // What the game may ask of the main loop that runs it.
 namespace Application {
 
+// As in "1.0.0".
+std::string_view Version();
+
 // Frames a second that the host aims for; 0 or less means as many as it can.
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

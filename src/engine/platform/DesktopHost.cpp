@@ -90,11 +90,15 @@ void DesktopHost::Dispatch(const SDL_Event& event) {
       return touches.Up(FingerId(event.tfinger));
     case SDL_MOUSEMOTION:
       mouse = MouseToScreenPoint(event.motion.x, event.motion.y);
+      if (Input::MiddleButtonPoint()) Input::SetMiddleButtonPoint(mouse);
       return touches.Move(MouseFinger, mouse);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
       mouse = MouseToScreenPoint(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_MIDDLE) {
+        Input::SetMiddleButtonPoint(event.type == SDL_MOUSEBUTTONDOWN ? std::optional{mouse} : std::nullopt);
+      }
+      if (event.button.button != SDL_BUTTON_LEFT) return;
       mouseIsDown = event.type == SDL_MOUSEBUTTONDOWN;
       return mouseIsDown ? touches.Down(MouseFinger, mouse) : touches.Up(MouseFinger);
     case SDL_MOUSEWHEEL:

@@ -68,6 +68,12 @@ float EventSystem::DragThreshold() {
   return Screen::Size().y * DragThresholdScreenHeights;
 }
 
+void EventSystem::HandOverDrag(int pointerId, Node& node) {
+  for (Pointer& pointer : pointers) {
+    if (pointer.event.pointerId == pointerId) pointer.dragged = node;
+  }
+}
+
 void EventSystem::Update() {
   for (const Touch& touch : Input::Touches()) {
     if (touch.phase == TouchPhase::Began) {
@@ -97,17 +103,31 @@ bool EventSystem::SendWheel(Vec2 screenPoint, float notches) {
 EventSystem::Pointer EventSystem::Press(const Touch& touch) {
   Node* hit = RaycastTop(touch.position);
   Node* dragged = NearestListener<DragListener>(hit);
-  const Pointer pointer{
+  Pointer pointer{
       .event = {.pointerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position, .hit = hit},
       .pressed = IsGliding(dragged) ? nullptr : NearestListener<PressListener>(hit),
       .dragged = dragged};
+  if (pointer.pressed) pointer.pressedSpot = pointer.pressed->ToLocal(Screen::ToWorld(touch.position));
   Send(pointer.pressed, &PressListener::OnPointerDown, pointer.event);
   Send(pointer.dragged, &DragListener::OnPotentialDrag, pointer.event);
   return pointer;
 }
 
+// A finger that has stayed put follows the spot it pressed, so a button cannot shrink out from under it.
+bool EventSystem::IsOverPressed(const Pointer& pointer) {
+  if (!pointer.pressed) return false;
+  const auto isOver = [&](Vec2 point) { return pointer.pressed == NearestListener<PressListener>(RaycastTop(point)); };
+  const PointerEvent& event = pointer.event;
+  return isOver(event.position) || (glm::distance(event.position, event.pressPosition) < DragThreshold() &&
+                                    isOver(Screen::FromWorld(pointer.pressed->ToWorld(pointer.pressedSpot))));
+}
+
 void EventSystem::Move(Pointer& pointer) {
   PointerEvent& event = pointer.event;
+  if (!pointer.hasLeft && !IsOverPressed(pointer)) {
+    pointer.hasLeft = true;
+    Send(pointer.pressed, &PressListener::OnPointerExit, event);
+  }
   if (!event.dragging) {
     if (!pointer.dragged || glm::distance(event.position, event.pressPosition) < DragThreshold()) return;
     event.dragging = true;
@@ -124,7 +144,7 @@ void EventSystem::Release(const Pointer& pointer, bool mayClick) {
   Send(pointer.pressed, &PressListener::OnPointerUp, event);
   if (event.dragging) {
     Send(pointer.dragged, &DragListener::OnEndDrag, event);
-  } else if (mayClick && pointer.pressed == NearestListener<PressListener>(RaycastTop(event.position))) {
+  } else if (mayClick && IsOverPressed(pointer)) {
     Send(pointer.pressed, &PressListener::OnPointerClick, event);
   }
 }

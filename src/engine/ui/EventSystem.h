@@ -17,6 +17,9 @@ public:
   // Pixels a finger must travel before a press becomes a drag.
   static float DragThreshold();
 
+  // Sends the rest of this finger's drag to the listeners of another node.
+  void HandOverDrag(int pointerId, Node& node);
+
   // For the main loop.
   void Update();
   // False when nothing under the point listens to the wheel.
@@ -27,9 +30,13 @@ private:
     PointerEvent event;
     Handle<Node> pressed;
     Handle<Node> dragged;
+    // Where it came down, in the pressed node's space.
+    Vec2 pressedSpot;
+    bool hasLeft = false;
   };
 
   static Pointer Press(const Touch& touch);
+  static bool IsOverPressed(const Pointer& pointer);
   static void Move(Pointer& pointer);
   static void Release(const Pointer& pointer, bool mayClick);
 

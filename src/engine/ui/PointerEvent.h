@@ -22,6 +22,8 @@ public:
   virtual void OnPointerDown(const PointerEvent&) {}
   // Follows every OnPointerDown: when the finger lifts, or earlier when a drag on another node takes it over.
   virtual void OnPointerUp(const PointerEvent&) {}
+  // The finger has slid off the node it pressed, and is still down. Once for each press.
+  virtual void OnPointerExit(const PointerEvent&) {}
   // After OnPointerUp, when the finger lifted over the node it pressed without having dragged anything.
   virtual void OnPointerClick(const PointerEvent&) {}
 

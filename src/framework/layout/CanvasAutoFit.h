@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Tesselko.h"
+#include "engine/scene/Node.h"
+
+namespace tesselko {
+
+// Added after a root Canvas, scales it so that all of its reference size is on screen: by width on a slim screen, by
+// height on a wide one. It follows a window that is resized.
+class CanvasAutoFit : public Component {
+protected:
+  void Awake() override { Fit(); }
+  void Update() override;
+
+private:
+  void Fit();
+  Routine RefreshControllerSize();
+
+  Vec2 fittedScreen;
+};
+
+}  // namespace tesselko
