@@ -1,5 +1,7 @@
 #include "saves/GameState.h"
 
+#include <array>
+
 #include "Tesselko.h"
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -23,11 +25,15 @@ bool SetCurrentGameType(int type) {
   return true;
 }
 
+std::string_view NameOf(GameType type) {
+  constexpr std::array Names{"NormalGame", "FinalTouch", "BlockFit", "PieceHunter"};
+  return Names.at(static_cast<std::size_t>(type));
+}
+
 GameType ParseGameMode(std::string_view modeString) {
-  const std::string name = ToLower(modeString);
-  if (name == "finaltouch") return GameType::FinalTouch;
-  if (name == "piecehunter") return GameType::PieceHunter;
-  if (name == "blockfit") return GameType::BlockFit;
+  for (const GameType type : {GameType::FinalTouch, GameType::BlockFit, GameType::PieceHunter}) {
+    if (EqualsIgnoringCase(modeString, NameOf(type))) return type;
+  }
   return GameType::NormalGame;
 }
 

@@ -13,12 +13,16 @@ namespace GameState {
 
 // NormalGame until one is set.
 GameType CurrentGameType();
+inline bool IsJourneyGame() {
+  return CurrentGameType() != GameType::NormalGame;
+}
 // False, and nothing changes, for a number that is no GameType.
 bool SetCurrentGameType(int type);
 inline bool SetCurrentGameType(GameType type) {
   return SetCurrentGameType(static_cast<int>(type));
 }
 
+std::string_view NameOf(GameType type);
 // The type with that name, in any case of letters; NormalGame for any other text.
 GameType ParseGameMode(std::string_view modeString);
 

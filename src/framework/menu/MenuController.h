@@ -56,6 +56,8 @@ public:
 
   // Slides this canvas in, sending the active one out, or slides it out and then hides it.
   virtual void SetActive(bool state);
+  // The canvas that was active at the last SwitchFromToCanvas to this one, whichever that call named.
+  const MenuController* EnteredFrom() const { return enteredFrom; }
 
   // The size of every canvas, in canvas units; SetSize reads it anew from this one.
   static Vec2 CanvasSizeDelta();
@@ -139,6 +141,7 @@ private:
   MenuOverlay* FindOverlay(std::string_view overlayName);
 
   Handle<PositionTween> tween;
+  Handle<MenuController> enteredFrom;
   std::vector<Handle<MenuOverlay>> overlays;
   std::vector<Handle<MenuOverlay>> overlaysStack;
   Handle<MenuOverlay> currentOverlay;

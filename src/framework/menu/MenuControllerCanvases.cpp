@@ -105,6 +105,7 @@ MenuController& MenuController::SlideForward(std::string_view fromCanvasName, st
     target.SetAwayPosition(InFrontWidths);
     source.SetAwayPosition(BehindWidths);
   }
+  target.enteredFrom = ActiveMenuController();
   target.SetActive(true);
   source.SetActive(false);
   return target;

@@ -68,7 +68,6 @@ private:
   int loadVersion = 0;
   bool isStarting = false;
   bool ownsLoadingBanner = false;
-  bool cameFromSubView = false;
 };
 
 void BuildPuzzleChooseDiffcultPanel(Node& node);
