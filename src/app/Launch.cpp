@@ -8,13 +8,16 @@
 #include "engine/io/Reachability.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "samples/test_scenes/TestScenes.h"
 #include "services/Deployment.h"
 #include "services/StandIns.h"
 
 namespace tesselko {
 namespace {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+  RegisterTestScenes();
+}
 
 void ApplySettings(const GameOptions& options) {
   Deployment& deployment = Deployment::Current();

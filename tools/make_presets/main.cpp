@@ -28,6 +28,13 @@ void WritePictures(const Picture& picture, const std::filesystem::path& folder) 
   Write(folder / (picture.code + "_big.jpg"), Render(picture.rendition));
 }
 
+// The moving picture of the video test scene.
+void WriteClip(const Picture& picture, const std::filesystem::path& file) {
+  Rendition clip = picture.rendition.Resized(ThumbnailPixels);
+  clip.format = Rendition::Format::Video;
+  Write(file, Render(clip));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -39,6 +46,7 @@ int main(int argc, char** argv) try {
   for (const Picture& picture : catalogue.Presets()) {
     jobs.push_back(std::async(std::launch::async, WritePictures, picture, resources / "PrePic"));
   }
+  WriteClip(catalogue.Presets().front(), resources / "TestClip.mp4");
   for (auto& job : jobs) job.get();
 
   const Answers answers(catalogue, ContentServer::SiteUrlFor(ContentServer::DefaultPort) + Site::FilePath, {});

@@ -18,6 +18,7 @@
 namespace tesselko {
 
 class BasePictureItemViewData;
+enum class PuzzlePieceAnimationType;
 
 // The board: the running puzzle's cut, picture, pieces and clusters, and the rules by which they snap.
 //
@@ -217,6 +218,14 @@ public:
 
   // Joins the pieces of a fresh puzzle into blocks and puts these into the tray.
   void HandleBlockFitMode();
+
+  // ---- Ripples (PuzzleRipples.cpp). Radii are in cells and speeds in cells a second.
+
+  // Grows a circle from a point in the board's space. Each piece plays its animations of that type as it is reached.
+  Routine CirclePiecesAnimationRoutine(Vec2 atLocation, PieceList toCheck, PuzzlePieceAnimationType type,
+                                       float maxRadius, float speedMultiplier) const;
+  // Only takes the time of such a circle, which here grows to twice the row count in the board's own units.
+  Routine ConerCirclePiecesAnimationRoutine(float speedMultiplier) const;
 
 protected:
   void OnAdded() override;

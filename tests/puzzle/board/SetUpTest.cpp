@@ -1,6 +1,8 @@
 #include "BoardTest.h"
 #include "engine/core/Screen.h"
 #include "engine/gfx/Graphics.h"
+#include "framework/tween/ScaleTween.h"
+#include "puzzle/effects/PuzzlePieceAnimation.h"
 #include "saves/GameState.h"
 #include "saves/SettingsGameManager.h"
 
@@ -187,6 +189,28 @@ TEST_F(BoardSetUp, RegionModeShowsOneBlockAndThePiecesThatBelongToIt) {
   EXPECT_TRUE(Piece({2, 1}).GetNode().IsActiveSelf());
   Place({2, 1});
   EXPECT_EQ(puzzle->GetNextIncompleteRegionClockwise(4, 1), 2);
+}
+
+TEST_F(BoardSetUp, ARippleReachesNearPiecesFirstAndStopsAtItsRadius) {
+  puzzle->startAssembled = true;
+  Begin(4);
+  const auto animate = [this](Vec2Int cell) -> TweenBase& {
+    Node& node = Piece(cell).GetNode();
+    auto& tween = node.Add<ScaleTween>();
+    tween.playbackTime = 5;
+    node.Add<PuzzlePieceAnimation>().animations = {&tween};
+    return tween;
+  };
+  const TweenBase& near = animate({1, 0});
+  const TweenBase& far = animate({2, 0});
+  const TweenBase& beyond = animate({3, 0});
+
+  puzzle->StartRoutine(puzzle->CirclePiecesAnimationRoutine(puzzle->LocalCellCenter({0, 0}), puzzle->PuzzlePieces(),
+                                                            PuzzlePieceAnimationType::SnappedToBoardAnimation, 2.5f,
+                                                            2));
+  RunFor(2);
+  EXPECT_NEAR(near.Value() - far.Value(), 0.1f, 0.01f);
+  EXPECT_FALSE(beyond.IsPlaying());
 }
 
 }  // namespace

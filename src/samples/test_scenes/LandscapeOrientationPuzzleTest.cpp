@@ -1,0 +1,19 @@
+#include "samples/test_scenes/LandscapeOrientationPuzzleTest.h"
+
+#include "engine/platform/Application.h"
+#include "samples/test_scenes/TestPuzzle.h"
+#include "saves/Settings.h"
+#include "screens/game/GameOverlayOpenData.h"
+
+namespace tesselko {
+
+void LandscapeOrientationPuzzleTest::Awake() {
+  puzzle->OnPuzzleInitialized.Connect(*this, [this](bool) { piecesPanel->Initialize(puzzle->PuzzlePieces()); });
+  Application::SetTargetFrameRate(Settings::InternalAppSettings::TargetFramerate);
+}
+
+void LandscapeOrientationPuzzleTest::InitializePuzzle(const AnyOpenData& itemData) {
+  if (const auto game = itemData.As<GameOverlayOpenData>()) StartTestPuzzle(*puzzle, *settings, game->texture);
+}
+
+}  // namespace tesselko
