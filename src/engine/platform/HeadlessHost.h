@@ -46,6 +46,7 @@ public:
 
   void Pause() { loop.SetPaused(true); }
   void Resume() { loop.SetPaused(false); }
+  void SetFocused(bool focused) { loop.SetFocused(focused); }
   void Quit() { loop.Quit(); }
 
   // Draws the scene as it stands. The device may still be at work on return.
