@@ -22,9 +22,13 @@ void PointerFilter::AddSample(Vec2 position, double time, bool catchUp, const Dr
   filtered = Lerp(filtered + velocity * elapsed, position, ApproachShare(elapsed, settings.pointerPositionSmoothTime));
 }
 
+Vec2 PointerFilter::Filtered(double time, const DragSettings& settings) const {
+  return Lerp(filtered, last, ApproachShare(Age(time), settings.pointerVelocitySmoothTime));
+}
+
 Vec2 PointerFilter::Prediction(double time, const DragSettings& settings) const {
   if (settings.pointerPredictionTime <= 0) return {};
-  const Seconds age = std::max(static_cast<Seconds>(time - lastSampleTime), 0.0f);
+  const Seconds age = Age(time);
   const float remaining = 1 - ApproachShare(age, settings.pointerVelocitySmoothTime);
   return velocity * remaining * std::min(settings.pointerPredictionTime + age, LongestLookAhead);
 }

@@ -17,11 +17,14 @@ public:
   void CatchUp() { filtered = last; }
 
   Vec2 Last() const { return last; }
-  Vec2 Filtered() const { return filtered; }
-  // To be added to Filtered(). It dies away while no sample arrives, as when the finger rests.
+  // A resting finger gives no samples, so meanwhile Filtered closes in on Last and Prediction, which is to be added to
+  // it, dies away.
+  Vec2 Filtered(double time, const DragSettings& settings) const;
   Vec2 Prediction(double time, const DragSettings& settings) const;
 
 private:
+  Seconds Age(double time) const { return std::max(static_cast<Seconds>(time - lastSampleTime), 0.0f); }
+
   Vec2 last;
   Vec2 filtered;
   Vec2 velocity;

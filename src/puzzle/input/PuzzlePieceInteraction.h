@@ -116,6 +116,7 @@ private:
   void StepLift();
   void StepTrayFollow();
   void StepDrag();
+  Vec2 FilteredPointer() const;
   Seconds FollowSmoothTime() const;
   float UpwardLeadAt(float pointerWorldY) const;
   Vec2 DragTarget(Vec2 pointerWorld) const;

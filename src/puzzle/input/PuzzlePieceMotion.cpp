@@ -45,7 +45,7 @@ void PuzzlePieceInteraction::StepLift() {
 
 void PuzzlePieceInteraction::StepTrayFollow() {
   TrayFollow& follow = tracking.trayFollow;
-  const float filterShift = (tracking.pointer.Filtered() + GetPointerPrediction() - tracking.pointer.Last()).y;
+  const float filterShift = (FilteredPointer() + GetPointerPrediction() - tracking.pointer.Last()).y;
   const Vec2 position = GetCurrentPieceWorldPosition();
   piece->MoveTo({position.x, SmoothDamp(position.y, *follow.targetY + filterShift, follow.velocity, FollowSmoothTime(),
                                         settings.dragMaxSpeed, Time::Delta())});
@@ -57,7 +57,7 @@ void PuzzlePieceInteraction::StepDrag() {
     return;
   }
 
-  const float filteredY = tracking.pointer.Filtered().y;
+  const float filteredY = FilteredPointer().y;
   const Seconds leadTime = IsQuickFollowActive() ? settings.quickUpwardLeadSmoothTime : settings.upwardLeadSmoothTime;
   tracking.upwardLead = SmoothDamp(tracking.upwardLead, UpwardLeadAt(filteredY), tracking.upwardLeadVelocity, leadTime,
                                    Infinity, Time::Delta());
@@ -67,6 +67,10 @@ void PuzzlePieceInteraction::StepDrag() {
   const Vec2 next = SmoothDamp(GetCurrentPieceWorldPosition(), target, tracking.dragVelocity, FollowSmoothTime(),
                                settings.dragMaxSpeed, Time::Delta());
   if (MovePieceTo(next)) OnPiecePositionUpdated.Emit(*piece);
+}
+
+Vec2 PuzzlePieceInteraction::FilteredPointer() const {
+  return tracking.pointer.Filtered(Time::UnscaledNow(), settings);
 }
 
 Vec2 PuzzlePieceInteraction::GetPointerPrediction() const {

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "framework/controls/ButtonScaleEffect.h"
 #include "framework/tween/ScaleTween.h"
 #include "puzzle/input/PuzzlePanelInteraction.h"
 #include "puzzle/tray/PlayArea.h"
@@ -29,7 +30,7 @@ constexpr float SelectDiscSize = 76;
 constexpr float BarShadowBlur = 36;
 constexpr Color BarColor = Color::Hex(0xFFFFFF);
 constexpr Color BarShadowColor = Color::Hex(0x000000, 0.16f);
-constexpr Color SelectDiscColor = Color::Hex(0xFFFFFF, 0.92f);
+constexpr Color SelectDiscColor = Color::Hex(0xEEEDF2);
 constexpr Color SelectIconColor = Color::Hex(0x26252B);
 
 // The board's scroll area runs on under the bar; this keeps the board itself above it.
@@ -66,6 +67,7 @@ Button& BuildSelectButton(Node& bar) {
   disc.AddChild("Icon").Stretch().Add<Text>("apps", TextStyle{.face = FontFace::Icons, .size = 48}, SelectIconColor);
 
   Button& button = node.Add<Button>();
+  node.Add<ButtonScaleEffect>();
   node.SetActive(false);
   return button;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/menu/MenuWidget.h"
 #include "puzzle/tray/TrayFilter.h"
 #include "puzzle/tray/TrayHint.h"
 
@@ -10,7 +11,7 @@ namespace tesselko {
 // This is the face it shows to the game screen and the tools. TrayList keeps the items in their slots, TrayDrags
 // carries pieces between tray and board, and TrayFilter and TrayHint are the tools. For the tutorials see
 // TrayTutorials.
-class PuzzlePiecesPanel : public Component {
+class PuzzlePiecesPanel : public MenuWidget {
 public:
   // Before the puzzle has made its first piece.
   PuzzlePiecesPanel(TrayParts trayParts, const TraySlots& slots);

@@ -103,7 +103,10 @@ int TrayList::DropIndexFor(const PuzzlePiece& piece) const {
 void TrayList::Insert(Node& item, int index) {
   item.SetParent(*parts.piecesParent);
   item.SetSiblingIndex(index);
-  Apply(Slots().ReorderAfterInsert(index, parts.piecesParent->ChildCount()));
+  const int count = parts.piecesParent->ChildCount();
+  Apply(Slots().ReorderAfterInsert(index, count));
+  // An item that joined the upper row ahead of it has pushed it one slot past where it was dropped.
+  if (index < count - 1) item.SetSiblingIndex(index);
 }
 
 void TrayList::TakeOut(Node& item, Node& newParent) {
