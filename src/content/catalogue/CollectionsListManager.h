@@ -22,6 +22,7 @@ public:
   // True once the collections are held; false when the request fails, and at once while another is under way.
   // The fetch starts in this call and goes on whether or not anyone waits for it.
   Future<bool> FetchCollectionsListAsync();
+  bool IsFetching() const { return isFetching; }
   // In the server's order; empty until fetched.
   const std::vector<HomeCategoryItemViewData>& GetCollectionData() const { return collections; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/net/NetDataManager.h"
+#include "content/net/PictureDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/io/Resources.h"
@@ -10,6 +11,8 @@
 
 namespace tesselko {
 namespace {
+
+constexpr const char* BuiltInFolder = "PrePic/";
 
 template <class Entry>
 Entry TakeFront(std::deque<Entry>& queue) {
@@ -35,16 +38,26 @@ void TextureService::Awake() {
 void TextureService::RequestTexture(const std::string& url, int size, bool isDontDestroy, const Trackable& owner,
                                     Callback onLoaded) {
   if (url.empty()) Log::Error("TextureService GetTexture url is null or empty");
-  if (TexturePtr cached = cache.Use(url, isDontDestroy); cached || url.empty()) {
+  if (Join(url, size, isDontDestroy, owner, std::move(onLoaded))) pendingLoadQueue.push_back(url);
+}
+
+void TextureService::RequestTextureByPicId(const std::string& picId, const Trackable& owner, Callback onLoaded) {
+  const std::string key = BuiltInFolder + picId;
+  if (Join(key, 0, false, owner, std::move(onLoaded))) StartTask(DecodeBuiltIn(key));
+}
+
+bool TextureService::Join(const std::string& key, int size, bool isDontDestroy, const Trackable& owner,
+                          Callback onLoaded) {
+  if (TexturePtr cached = cache.Use(key, isDontDestroy); cached || key.empty()) {
     if (onLoaded) onLoaded(std::move(cached));
-    return;
+    return false;
   }
 
-  const auto [place, isNew] = loadingRequests.try_emplace(url, LoadingRequest{size});
+  const auto [place, isNew] = loadingRequests.try_emplace(key, LoadingRequest{size});
   LoadingRequest& request = place->second;
   request.isDontDestroy |= isDontDestroy;
   if (onLoaded) request.listeners.push_back({owner.GetLife(), std::move(onLoaded)});
-  if (isNew) pendingLoadQueue.push_back(url);
+  return isNew;
 }
 
 void TextureService::RequestTexture(const std::string& url, int size, bool isDontDestroy) {
@@ -62,7 +75,7 @@ TexturePtr TextureService::GetTextureByPicId(const std::string& picId) {
   if (const auto known = builtInPictures.find(picId); known != builtInPictures.end() && !known->second.expired()) {
     return known->second.lock();
   }
-  const auto decoded = ImageCodec::Decode(Resources::Read("PrePic/" + picId).value_or(""));
+  const auto decoded = ImageCodec::Decode(Resources::Read(BuiltInFolder + picId).value_or(""));
   if (!decoded) return nullptr;
   TexturePtr texture = Texture::FromBitmap(decoded.bitmap);
   builtInPictures[picId] = texture;
@@ -107,6 +120,11 @@ Routine TextureService::Decode(std::string key) {
   auto loaded = co_await NetDataManager::Instance().LoadCachedPictureTexture(key, loadingRequests.at(key).size);
   if (!loaded.success) Log::Error("Fail DecodeTexture: {} {}", loaded.message, key);
   CompleteLoadingRequest(key, std::move(loaded.result));
+}
+
+Routine TextureService::DecodeBuiltIn(std::string key) {
+  auto decoded = co_await PictureDecoder::Decode(Resources::Read(key).value_or(""));
+  CompleteLoadingRequest(key, std::move(decoded.result));
 }
 
 void TextureService::CompleteLoadingRequest(const std::string& key, TexturePtr texture) {
