@@ -12,9 +12,14 @@ bool IsPlaced(const PuzzlePiece* piece) {
   return piece && piece->State() == PuzzlePieceState::Board;
 }
 
+// Not under a finger, nor still landing from a throw or a hint.
+bool LiesOnBoardArea(const PuzzlePiece& piece) {
+  return piece.GetNode().Parent() == &piece.GetPuzzle().GetNode() && !piece.IsScaleTweening();
+}
+
 bool CanBeJoined(const PuzzlePiece& piece) {
   return piece.State() == PuzzlePieceState::Overlay && piece.Direction() == PuzzlePieceDirection::Up &&
-         piece.GetNode().IsActiveSelf();
+         piece.GetNode().IsActiveSelf() && LiesOnBoardArea(piece);
 }
 
 bool AreInOneGroup(const PuzzlePiece& a, const PuzzlePiece& b) {

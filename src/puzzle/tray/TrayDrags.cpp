@@ -21,6 +21,8 @@ constexpr Seconds LiftTime = 0.07f;
 constexpr Seconds LiveSnapCheckInterval = 0.025f;
 
 void SetPieceDropInPuzzle(PuzzlePiece& piece) {
+  // The zoom may have changed while it was held.
+  piece.ItemNode().SetLocalScale(PieceGroup::FullScale(piece));
   PieceGroup::Unpack(piece);
   if (!piece.GetPuzzle().CheckPuzzlePiece(&piece, /*isLiveSnap=*/false)) piece.CheckAndMoveToBounds();
 }

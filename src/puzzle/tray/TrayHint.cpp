@@ -23,10 +23,7 @@ bool IsPlaced(const PuzzlePiece* piece) {
 
 TrayHint::TrayHint(const TrayParts& parts, TrayList& list, const TrayDrags& drags)
     : parts(parts), list(list), drags(drags) {
-  parts.puzzle->OnPuzzleClearedValues.Connect(*this, [this] {
-    for (const PuzzlePiece* piece : inFlight) KillTweens(piece->GetNode());
-    tasks.StopAll();
-  });
+  parts.puzzle->OnPuzzleClearedValues.Connect(*this, [this] { tasks.StopAll(); });
 }
 
 Future<bool> TrayHint::AutoSnapToBoard() {
@@ -80,8 +77,8 @@ Routine TrayHint::FlyToBoard(Handle<PuzzlePiece> piece) {
   for (PuzzlePiece* member : group) {
     member->GetNode().SetActive(true);
     member->puzzlePieceInteraction->SetTouchEnabled(false);
-    TweenLocalMove(member->GetNode(), puzzle.LocalCellCenter(member->Location()), FlightTime).SetUnscaledTime();
-    TweenScale(member->GetNode(), 1.0f, FlightTime).SetUnscaledTime();
+    TweenLocalMove(member->GetNode(), puzzle.LocalCellCenter(member->Location()), FlightTime);
+    member->DoScaleTween(Vec2(1), FlightTime);
   }
   co_await WaitRealtime(FlightTime);
   // The snap takes loose neighbours along, and must not take one from under a finger.

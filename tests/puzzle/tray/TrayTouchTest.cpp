@@ -124,6 +124,17 @@ TEST_F(TrayTouchTest, APieceCaughtWhileStillShrinkingFromAThrowIsHeldAtTheBoards
   EXPECT_EQ(piece.GetNode().Parent(), &puzzle->GetNode());
 }
 
+TEST_F(TrayTouchTest, APieceThatLandsLateDoesNotJoinOneUnderTheFinger) {
+  Begin();
+  Lay({2, 2}, {1.5f, 3.5f});
+  ScriptedPlayer player = Player();
+  ASSERT_TRUE(player.Grab(Piece({3, 2})));
+  player.Steer(Piece({3, 2}), CellAt({2.5f, 3.5f}));
+  EXPECT_FALSE(puzzle->CheckPuzzlePiece(&Piece({2, 2}), /*isLiveSnap=*/false));
+  player.Release();
+  EXPECT_TRUE(Piece({2, 2}).Cluster());
+}
+
 TEST_F(TrayTouchTest, TheLastPieceShowsItsPlaceAndSnapsOnceThoughThatSwitchesInputOff) {
   Begin(3);
   for (const Vec2Int& cell : Cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {2, 1}, {0, 2}, {1, 2}}) Lay(cell, cell);
