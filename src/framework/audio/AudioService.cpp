@@ -43,7 +43,7 @@ void AudioService::SetMasterVolume(float value) {
 }
 
 void PlaySfx(std::string_view name, float volume) {
-  if (AudioService* service = AudioService::Instance()) service->PlaySfx(name, volume);
+  if (AudioService* service = AudioService::Instance(); service && !name.empty()) service->PlaySfx(name, volume);
 }
 
 }  // namespace tesselko

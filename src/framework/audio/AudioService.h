@@ -45,7 +45,7 @@ private:
   std::map<std::string, CachedAudioData> currentlyPlayed;
 };
 
-// Through the scene's service; silence in a scene that has none.
+// Through the scene's service; silence in a scene that has none, and for an empty name.
 void PlaySfx(std::string_view name, float volume = 1);
 
 }  // namespace tesselko

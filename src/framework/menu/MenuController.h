@@ -125,6 +125,7 @@ public:
 protected:
   void Awake() override;
   void OnRectChanged() override;
+  void SetTakesInput(bool value);
 
 private:
   static MenuController* Find(std::string_view name);
@@ -135,7 +136,6 @@ private:
   void CentreContent();
   // Where the content is while the canvas is away, in canvas widths from the middle.
   void SetAwayPosition(float widths);
-  void SetTakesInput(bool value);
 
   MenuOverlay* CreateOverlay(const std::type_info& type);
   MenuOverlay* FindOverlay(std::string_view overlayName);

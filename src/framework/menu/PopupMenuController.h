@@ -17,6 +17,8 @@ protected:
   void Awake() override {
     MenuController::Awake();
     Settings::InternalAppSettings::PopupMenuControllerName() = GetNode().Name();
+    // It is never the active canvas, yet its popups must be answered.
+    SetTakesInput(true);
   }
 };
 
