@@ -4,6 +4,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "framework/controls/ButtonScaleEffect.h"
+#include "framework/kit/Theme.h"
 #include "framework/tween/ScaleTween.h"
 #include "puzzle/input/PuzzlePanelInteraction.h"
 #include "puzzle/tray/PlayArea.h"
@@ -25,13 +26,9 @@ constexpr TrayHeights DoubleRow{770, 556, 600};
 constexpr TraySlots Slots{.pieceGap = 78, .leftPadding = 56, .topPadding = 81, .rowGap = 94};
 // A piece that is being pulled out may show this far above the bar.
 constexpr float PullHeadroom = 200;
-constexpr float SelectButtonWidth = 110;
+constexpr float SelectButtonWidth = Theme::TouchSize;
 constexpr float SelectDiscSize = 76;
 constexpr float BarShadowBlur = 36;
-constexpr Color BarColor = Color::Hex(0xFFFFFF);
-constexpr Color BarShadowColor = Color::Hex(0x000000, 0.16f);
-constexpr Color SelectDiscColor = Color::Hex(0xEEEDF2);
-constexpr Color SelectIconColor = Color::Hex(0x26252B);
 
 // The board's scroll area runs on under the bar; this keeps the board itself above it.
 constexpr float BoardBottomInset = 80;
@@ -63,8 +60,8 @@ Button& BuildSelectButton(Node& bar) {
   node.Add<Image>(Color::Clear());
 
   Node& disc = node.AddChild("Disc").SetSize(Vec2(SelectDiscSize));
-  disc.Add<Image>(SelectDiscColor).SetCornerRadius(Image::FullyRound);
-  disc.AddChild("Icon").Stretch().Add<Text>("apps", TextStyle{.face = FontFace::Icons, .size = 48}, SelectIconColor);
+  disc.Add<Image>(Theme::Muted).SetCornerRadius(Image::FullyRound);
+  disc.AddChild("Icon").Stretch().Add<Text>("apps", TextStyle{.face = FontFace::Icons, .size = 48}, Theme::Ink);
 
   Button& button = node.Add<Button>();
   node.Add<ButtonScaleEffect>();
@@ -78,10 +75,10 @@ void BuildTray(Node& root, PlayArea& area) {
 
   parts.barBg = tray.AddChild("Bar").SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({});
   auto& shadow =
-      parts.barBg->AddChild("Shadow").Stretch(Insets::Symmetric(-BarShadowBlur, 0)).Add<Image>(BarShadowColor);
+      parts.barBg->AddChild("Shadow").Stretch(Insets::Symmetric(-BarShadowBlur, 0)).Add<Image>(Theme::Shadow);
   shadow.SetEdgeBlur(BarShadowBlur);
   shadow.SetRaycastTarget(false);
-  area.barImage = parts.barBg->AddChild("Background").Stretch().Add<Image>(BarColor);
+  area.barImage = parts.barBg->AddChild("Background").Stretch().Add<Image>(Theme::Card);
 
   Node& viewport = parts.barBg->AddChild("Viewport").Stretch();
   viewport.Add<RectMask>(Insets{.top = -PullHeadroom});
