@@ -5,10 +5,16 @@
 #include <fmt/format.h>
 
 #include "Tesselko.h"
+#include "app/LocalContent.h"
+#include "app/MainScene.h"
+#include "app/StartupScene.h"
 #include "engine/io/Reachability.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/quality/DeviceQualityManager.h"
 #include "samples/test_scenes/TestScenes.h"
+#include "screens/startup/SplashPanel.h"
 #include "services/Deployment.h"
 #include "services/StandIns.h"
 
@@ -16,6 +22,8 @@ namespace tesselko {
 namespace {
 
 void RegisterScenes() {
+  Scenes::Register(std::string{StartupSceneName}, BuildStartupScene);
+  Scenes::Register(std::string{SplashPanel::MainSceneName}, BuildMainScene);
   RegisterTestScenes();
 }
 
@@ -23,20 +31,30 @@ void ApplySettings(const GameOptions& options) {
   Deployment& deployment = Deployment::Current();
   if (!options.settingsFile.empty()) deployment.MergeFile(options.settingsFile);
   if (!options.contentUrl.empty()) deployment.contentUrl = options.contentUrl;
-  if (!deployment.contentUrl.empty()) Reachability::SetServer(deployment.contentUrl);
+  if (deployment.contentUrl.empty()) {
+    deployment.contentUrl = Scenes::PersistentRoot().AddChild("LocalContent").Add<LocalContent>().BaseUrl();
+  }
+  Reachability::SetServer(deployment.contentUrl);
+}
+
+// The main scene counts on what the start-up scene leaves behind, so asking for it starts the game as usual.
+std::string FirstScene(const std::string& asked) {
+  if (asked.empty() || asked == SplashPanel::MainSceneName) return std::string{StartupSceneName};
+  if (Scenes::IsRegistered(asked)) return asked;
+  throw std::runtime_error{
+      fmt::format("There is no scene '{}'. Choose from: {}", asked, fmt::join(Scenes::RegisteredNames(), ", "))};
 }
 
 }  // namespace
 
 void Launch(const GameOptions& options) {
+  RegisterScenes();
+  const std::string firstScene = FirstScene(options.scene);
   ApplySettings(options);
   ProvideStandIns(Application::IsHeadless());
-  RegisterScenes();
-  if (!Scenes::IsRegistered(options.scene)) {
-    throw std::runtime_error{fmt::format("There is no scene '{}'. Choose from: {}", options.scene,
-                                         fmt::join(Scenes::RegisteredNames(), ", "))};
-  }
-  Scenes::Load(options.scene);
+  LocalizationManager::Install({LocalizationData::LoadShipped()});
+  DeviceQualityManager::InitializeOnStartup();
+  Scenes::Load(firstScene);
 }
 
 }  // namespace tesselko

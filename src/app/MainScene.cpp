@@ -1,0 +1,30 @@
+#include "app/MainScene.h"
+
+#include "framework/kit/Canvases.h"
+#include "framework/kit/Kit.h"
+#include "puzzle/input/InputGestureService.h"
+
+namespace tesselko {
+namespace {
+
+// Screens and popups that are built the first time they are opened.
+void RegisterOverlays() {}
+
+void AddServices(Node& root) {
+  Kit::SceneServices(root);
+  root.AddChild("InputGestureService").Add<InputGestureService>();
+}
+
+// A tab and its header are matched by their rank.
+void AddTabs([[maybe_unused]] const Kit::MainCanvases& canvases) {}
+
+}  // namespace
+
+void BuildMainScene(Node& root) {
+  RegisterOverlays();
+  AddServices(root);
+  const Kit::MainCanvases canvases = Kit::BuildMainCanvases(root);
+  AddTabs(canvases);
+}
+
+}  // namespace tesselko
