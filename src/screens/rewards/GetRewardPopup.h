@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/ui/Button.h"
@@ -40,7 +41,38 @@ public:
   Handle<Node> luckyDoubleTitalObj;
   Handle<Node> crystalObj;
   Handle<Node> luckyDoubleObj;
+  // A Sway on its node is its animation.
   Handle<JourneyAwardPrefab> journeyAward;
+
+  static constexpr int VideoMultiplier = 3;
+
+protected:
+  void Awake() override;
+  void Update() override;
+
+private:
+  using RewardType = GetRewardOverlayOpenData::RewardType;
+
+  bool IsOfType(RewardType type) const { return mGameMenuOverlayOpenData && mGameMenuOverlayOpenData->rewardType == type; }
+  void ReportOpening() const;
+  void SetTitle();
+  void SetShowItem();
+  void ShowPostcard();
+  void SetDisplayedRewardAmount(int amount);
+  Routine DelayShowButtons();
+
+  // The stars that were added; none when this opening has paid already.
+  std::optional<int> Pay(int multiplier);
+  void OnRewardVideoCallBack();
+  Routine GetAwardAnim();
+  void OnCloseButtonClick();
+  void ClosePopup();
+
+  Vec2 defJourneyAwardPos;
+  // Every opening has a copy of its own.
+  std::shared_ptr<GetRewardOverlayOpenData> mGameMenuOverlayOpenData;
+  std::optional<int> displayedRewardAmount;
+  bool hasPaid = false;
 };
 
 void BuildGetRewardPopup(Node& node);
