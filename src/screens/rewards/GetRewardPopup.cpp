@@ -99,6 +99,7 @@ void GetRewardPopup::SetShowItem() {
   journeyAward->GetNode().SetActive(isPostcard);
   luckyDoubleObj->SetActive(isLuckyDouble);
   luckyDoubleText->SetActive(isLuckyDouble);
+  numTextComponent->GetNode().SetActive(!isLuckyDouble);
   getButton->GetNode().SetActive(!isLuckyDouble);
   adGetButton->GetNode().SetActive(isStars);
   shareButton->GetNode().SetActive(isPostcard);

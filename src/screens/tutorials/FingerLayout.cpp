@@ -1,8 +1,7 @@
 #include "screens/tutorials/FingerLayout.h"
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "framework/kit/Basics.h"
 #include "progress/tutorials/FingerTap.h"
 
 namespace tesselko {
@@ -11,22 +10,17 @@ namespace {
 // As a share of the hand's art.
 constexpr Vec2 Fingertip{0.35f, 0.91f};
 constexpr float HandTiltDegrees = 24;
-
-Image& AddArt(Node& parent, std::string name, std::string_view art) {
-  auto& image = parent.AddChild(std::move(name)).Add<Image>(Sprite::Load(art));
-  image.SetNativeSize();
-  return image;
-}
+constexpr Vec2 HandSize{200, 240};
+constexpr Vec2 RippleSize{220};
 
 }  // namespace
 
 void BuildFinger(Node& node) {
-  node.Add<CanvasGroup>().SetBlocksRaycasts(false);
-  node.Add<LayoutElement>().SetIgnoreLayout(true);
+  node.Add<LayoutElement>().SetIgnored();
   auto& tap = node.Add<FingerTap>();
-  tap.ripple = AddArt(node, "Ripple", "tutorial/ripple");
-  tap.ripple->SetAlpha(0);
-  tap.hand = AddArt(node, "Hand", "tutorial/hand").GetNode().SetPivot(Fingertip).SetLocalRotation(HandTiltDegrees);
+  tap.ripple = Kit::Art(node, "Ripple", At::Center(RippleSize), "tutorial/ripple", Color::White().WithAlpha(0));
+  tap.hand = Kit::Art(node, "Hand", At::Center(HandSize), "tutorial/hand").GetNode();
+  tap.hand->SetPivot(Fingertip).SetLocalRotation(HandTiltDegrees);
 }
 
 }  // namespace tesselko

@@ -1,0 +1,53 @@
+#include "screens/rewards/RewardStage.h"
+
+#include <array>
+
+#include "engine/tween/Tweens.h"
+#include "screens/rewards/PopIn.h"
+#include "screens/rewards/Sway.h"
+
+namespace tesselko::RewardStage {
+namespace {
+
+constexpr Vec2 RaysSize{700};
+constexpr float RaysAlpha = 0.6f;
+constexpr Seconds RaysTurnTime = 24;
+constexpr float SwayDegrees = 3;
+constexpr Seconds SwayPeriod = 3;
+// By then the card is in view.
+constexpr Seconds PrizeDelay = 0.1f;
+
+struct Sparkle {
+  Vec2 position;
+  float size;
+  Seconds twinkleTime;
+  Color color;
+};
+
+constexpr std::array Sparkles{
+    Sparkle{{-285, 140}, 64, 0.9f, Theme::Star},  Sparkle{{290, 165}, 48, 0.7f, Theme::Alert},
+    Sparkle{{-325, -40}, 36, 0.6f, Theme::Accent}, Sparkle{{325, 10}, 60, 1.1f, Theme::Star},
+    Sparkle{{-270, -195}, 40, 0.8f, Theme::Done},  Sparkle{{285, -185}, 36, 1.0f, Theme::Accent},
+};
+constexpr float DimmedSparkleScale = 0.35f;
+
+}  // namespace
+
+void AddShine(Node& parent, Color color) {
+  Node& rays = Kit::Art(parent, "Rays", At::Center(RaysSize), "rewards/rays", color.WithAlpha(RaysAlpha)).GetNode();
+  TweenRotation(rays, -360, RaysTurnTime).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+  for (const Sparkle& sparkle : Sparkles) {
+    const Placement place = At::Center(Vec2{sparkle.size}, sparkle.position);
+    Node& node = Kit::Art(parent, "Sparkle", place, "common/sparkle", sparkle.color).GetNode();
+    TweenScale(node, DimmedSparkleScale, sparkle.twinkleTime).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+  }
+}
+
+Node& AddPrize(Node& parent, std::string name, std::string_view sprite, Vec2 size) {
+  Node& prize = Kit::Art(parent, std::move(name), At::Center(size), sprite).GetNode();
+  prize.Add<PopIn>(PrizeDelay);
+  prize.Add<Sway>(SwayDegrees, SwayPeriod);
+  return prize;
+}
+
+}  // namespace tesselko::RewardStage
