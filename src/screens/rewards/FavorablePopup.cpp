@@ -46,7 +46,7 @@ void FavorablePopup::OnStarItemClicked(int star) {
 void FavorablePopup::OnOkClicked() {
   const int stars = GetCurStars();
   if (stars == 0) {
-    ShowToast("Please select the rating"_loc);
+    ShowToast(Localize("Please select the rating"));
     return;
   }
   Preferences::SetInt(ShowCountKey, RatedShowCount);

@@ -46,7 +46,7 @@ void NewbieSelectPuzzleView::ResetGuideState() {
 }
 
 void NewbieSelectPuzzleView::SetSendCount(int count) {
-  if (sendText) sendText->SetText(fmt::format("{0} ({1})", "Send"_loc, count));
+  if (sendText) sendText->SetText(fmt::format("{0} ({1})", Localize("Send"), count));
 }
 
 void NewbieSelectPuzzleView::SetInputGate(bool isOpen) {
