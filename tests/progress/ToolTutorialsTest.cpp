@@ -16,17 +16,22 @@ class ToolTutorialsTest : public HostTest {
 protected:
   struct Listener : Trackable {
     template <GameMessage Message>
-    void Hear() { heard.push_back(Message); }
+    void Hear() {
+      heard.push_back(Message);
+    }
 
     template <GameMessage... Messages>
-    void Subscribe() { (MessageBus::Subscribe(Messages, *this, &Listener::Hear<Messages>), ...); }
+    void Subscribe() {
+      (MessageBus::Subscribe(Messages, *this, &Listener::Hear<Messages>), ...);
+    }
 
     std::vector<GameMessage> heard;
   };
 
   void OnLaunch() override {
     Scenes::Root().AddChild("Tutorials").Add<NewbieToolManager>();
-    listener.Subscribe<SideNewbieStepStart, ClearNewbieStepStart, BigPicNewbieStepStart, ChangeSkinNewbieStepStart, TipsNewbieStepStart>();
+    listener.Subscribe<SideNewbieStepStart, ClearNewbieStepStart, BigPicNewbieStepStart, ChangeSkinNewbieStepStart,
+                       TipsNewbieStepStart>();
   }
 
   static NewbieToolManager& Tools() { return *NewbieToolManager::Instance(); }

@@ -15,8 +15,8 @@ namespace tesselko {
 // A postcard: its picture, its frame and the day it was earned.
 class JourneyAwardPrefab : public Component {
 public:
-  // The picture shown so far stays until the new one arrives. `onClick` may be empty; it is kept until the next Init, so
-  // whatever it uses must live as long as this postcard.
+  // The picture shown so far stays until the new one arrives. `onClick` may be empty; it is kept until the next Init,
+  // so whatever it uses must live as long as this postcard.
   void Init(const JourneyAwardData& award, std::function<void()> onClick = {});
 
   // None before the first Init.
@@ -25,7 +25,9 @@ public:
   const TexturePtr& Picture() const { return rawImage->GetTexture(); }
   void ClearPicture() { rawImage->SetTexture(nullptr); }
   // What the picture is saved and shared as.
-  static std::string PictureId(const JourneyAwardData& award) { return award.journeyName + std::to_string(award.awardId); }
+  static std::string PictureId(const JourneyAwardData& award) {
+    return award.journeyName + std::to_string(award.awardId);
+  }
 
   Handle<RawImage> rawImage;
   Handle<Image> frameImage;

@@ -7,7 +7,9 @@ namespace {
 constexpr Color DateInk = Color::Hex(0x8A7452);
 
 // A rectangle of the frame's art that keeps its share of the postcard at any size.
-Placement OnFrame(Vec2 min, Vec2 max) { return {min / PostcardSize, max / PostcardSize, {}, {}}; }
+Placement OnFrame(Vec2 min, Vec2 max) {
+  return {min / PostcardSize, max / PostcardSize, {}, {}};
+}
 
 }  // namespace
 

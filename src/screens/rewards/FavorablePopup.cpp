@@ -22,7 +22,8 @@ void FavorablePopup::Awake() {
   PopupMenu::Awake();
   btnOK->onClick.Connect(*this, &FavorablePopup::OnOkClicked);
   closeBtn->onClick.Connect(*this, &FavorablePopup::CloseBtnClick);
-  for (int i = 0; i < std::ssize(starItems); ++i) starItems[i]->Init(*this, [this](int star) { OnStarItemClicked(star); }, i);
+  for (int i = 0; i < std::ssize(starItems); ++i)
+    starItems[i]->Init(*this, [this](int star) { OnStarItemClicked(star); }, i);
   tital->SetText(Localize("Do you like {0}?", ProductName));
 }
 

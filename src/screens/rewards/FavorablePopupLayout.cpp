@@ -54,7 +54,8 @@ void BuildFavorablePopup(Node& node) {
   for (int i = 0; i < StarCount; ++i) popup.starItems.emplace_back(AddStar(row, i));
   popup.starFinger = AddFinger(popup.starItems.back()->GetNode(), "StarFinger");
 
-  popup.closeBtn = Kit::IconButton(card.Card(), "Close", At::TopRight(CloseSize, CloseMargin), "close", {Theme::Page, Theme::QuietInk});
+  popup.closeBtn = Kit::IconButton(card.Card(), "Close", At::TopRight(CloseSize, CloseMargin), "close",
+                                   {Theme::Page, Theme::QuietInk});
   popup.closeBtn->GetNode().Add<LayoutElement>().SetIgnored();
 }
 

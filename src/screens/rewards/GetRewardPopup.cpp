@@ -29,10 +29,13 @@ constexpr float PostcardAlbumScale = 0.1f;
 void ReportPostcard(void (*report)(const std::string&, const AppAnalyticHandler::TravelName&, int)) {
   JourneyDataManager& journeys = JourneyDataManager::Instance();
   const int level = journeys.GetJourneyCurrentLevel() - 1;
-  if (const auto& journey = journeys.journeyData) report(std::to_string(journey->journeyId), journey->journeyName, level);
+  if (const auto& journey = journeys.journeyData)
+    report(std::to_string(journey->journeyId), journey->journeyName, level);
 }
 
-void FlyStarsIn(int count) { MenuController::ShowPopup<RewardAnimPopup>(RewardAnimOpenData{.addCount = count}); }
+void FlyStarsIn(int count) {
+  MenuController::ShowPopup<RewardAnimPopup>(RewardAnimOpenData{.addCount = count});
+}
 
 }  // namespace
 

@@ -53,7 +53,9 @@ protected:
 private:
   using RewardType = GetRewardOverlayOpenData::RewardType;
 
-  bool IsOfType(RewardType type) const { return mGameMenuOverlayOpenData && mGameMenuOverlayOpenData->rewardType == type; }
+  bool IsOfType(RewardType type) const {
+    return mGameMenuOverlayOpenData && mGameMenuOverlayOpenData->rewardType == type;
+  }
   void ReportOpening() const;
   void SetTitle();
   void SetShowItem();

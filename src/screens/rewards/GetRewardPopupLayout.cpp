@@ -37,7 +37,8 @@ NumTextComponent& AddAmount(Node& band) {
   auto& number = row.Add<NumTextComponent>();
   number.digitTemplate = {"Digit", [](Node& digit) { digit.SetSize(DigitSize).Add<Image>().SetRaycastTarget(false); }};
   number.addSprite = Sprite::Load("rewards/digit_plus");
-  for (std::size_t i = 0; i < number.numSprites.size(); ++i) number.numSprites[i] = Sprite::Load(fmt::format("rewards/digit_{}", i));
+  for (std::size_t i = 0; i < number.numSprites.size(); ++i)
+    number.numSprites[i] = Sprite::Load(fmt::format("rewards/digit_{}", i));
   return number;
 }
 
@@ -50,7 +51,8 @@ void AddItems(GetRewardPopup& popup, Node& items) {
   Node& below = Kit::Group(items, "Below", At::TopBand(AmountHeight, TitleHeight + StageHeight));
   popup.numTextComponent = AddAmount(below);
   popup.luckyDoubleText = Kit::Label(below, "LuckyDoubleText", At::Fill(),
-                                     "For the next 2 hours, every star you earn counts twice!"_loc, Theme::QuietBody).GetNode();
+                                     "For the next 2 hours, every star you earn counts twice!"_loc, Theme::QuietBody)
+                              .GetNode();
 }
 
 // Whichever buttons are shown share the row.
@@ -80,7 +82,8 @@ void BuildGetRewardPopup(Node& node) {
   popup.journeyAwardItem = Kit::Art(content, "Album", At::Bottom(AlbumSize), "rewards/album").GetNode();
   popup.journeyAwardItem->Add<PopIn>();
 
-  Node& postcard = Kit::Group(content, "PostcardStage", At::TopBand(StageHeight, TitleHeight)).AddChild("Postcard", BuildJourneyAwardPrefab);
+  Node& postcard = Kit::Group(content, "PostcardStage", At::TopBand(StageHeight, TitleHeight))
+                       .AddChild("Postcard", BuildJourneyAwardPrefab);
   postcard.SetSize(PostcardSize * PostcardShare).Add<Sway>(PostcardSwayDegrees, PostcardSwayPeriod);
   postcard.Add<CanvasGroup>().SetBlocksRaycasts(false);
   popup.journeyAward = postcard.Get<JourneyAwardPrefab>();

@@ -49,7 +49,9 @@ void RewardAnimPopup::Open(AnyOpenData openData) {
   PlaySfx("star_get");
 }
 
-void RewardAnimPopup::GetItemsNumber(int count) { numberOfItems = std::clamp(count, MinItems, MaxItems); }
+void RewardAnimPopup::GetItemsNumber(int count) {
+  numberOfItems = std::clamp(count, MinItems, MaxItems);
+}
 
 Routine RewardAnimPopup::ShowRewardAnimation() {
   std::vector<Tween> sprays;
@@ -82,7 +84,8 @@ Routine RewardAnimPopup::DoNativeFlyAnimation(Handle<Node> item, Seconds delay) 
   if (delay > 0) co_await Wait(delay);
   if (!item) co_return;
   const Vec2 end = targetRectTrans ? targetRectTrans->Position() : item->Position();
-  co_await RegisterTween(Sequence{*item}.Append(TweenMove(*item, end, FlightTime)).Join(TweenScale(*item, 1, FlightTime)));
+  co_await RegisterTween(
+      Sequence{*item}.Append(TweenMove(*item, end, FlightTime)).Join(TweenScale(*item, 1, FlightTime)));
   if (item) item->SetActive(false);
   BumpTarget();
 }

@@ -22,7 +22,8 @@ struct RewardAnimOpenData : MenuOverlayOpenData {
 };
 
 // Shows stars that have just been added: they spray out and fly into a counter, which rolls up. Then it closes and lets
-// the popup queue go on, as it does at once when it has nothing to show. Closed from outside, it leaves the queue alone.
+// the popup queue go on, as it does at once when it has nothing to show. Closed from outside, it leaves the queue
+// alone.
 class RewardAnimPopup : public PopupMenu {
 public:
   void Open(AnyOpenData openData) override;

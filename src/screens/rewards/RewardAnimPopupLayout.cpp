@@ -17,7 +17,8 @@ constexpr Vec2 AwardSize{560, 400};
 
 void BuildRewardAnimPopup(Node& node) {
   auto& popup = node.Add<RewardAnimPopup>();
-  popup.awardPanelItem = Kit::Art(Kit::PopupScrim(popup), "Award", At::Center(AwardSize), "rewards/star_pile").GetNode();
+  popup.awardPanelItem =
+      Kit::Art(Kit::PopupScrim(popup), "Award", At::Center(AwardSize), "rewards/star_pile").GetNode();
 
   // Outside the body, whose scaling would move the two ends of the flight.
   popup.sprayOrigin = Kit::Group(node, "SprayOrigin", At::Center({}, SprayOffset));

@@ -25,7 +25,7 @@ struct Sparkle {
 };
 
 constexpr std::array Sparkles{
-    Sparkle{{-285, 140}, 64, 0.9f, Theme::Star},  Sparkle{{290, 165}, 48, 0.7f, Theme::Alert},
+    Sparkle{{-285, 140}, 64, 0.9f, Theme::Star},   Sparkle{{290, 165}, 48, 0.7f, Theme::Alert},
     Sparkle{{-325, -40}, 36, 0.6f, Theme::Accent}, Sparkle{{325, 10}, 60, 1.1f, Theme::Star},
     Sparkle{{-270, -195}, 40, 0.8f, Theme::Done},  Sparkle{{285, -185}, 36, 1.0f, Theme::Accent},
 };
@@ -39,7 +39,9 @@ void AddShine(Node& parent, Color color) {
   for (const Sparkle& sparkle : Sparkles) {
     const Placement place = At::Center(Vec2{sparkle.size}, sparkle.position);
     Node& node = Kit::Art(parent, "Sparkle", place, "common/sparkle", sparkle.color).GetNode();
-    TweenScale(node, DimmedSparkleScale, sparkle.twinkleTime).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+    TweenScale(node, DimmedSparkleScale, sparkle.twinkleTime)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Forever, LoopType::Yoyo);
   }
 }
 

@@ -25,7 +25,8 @@ constexpr std::array PieceColors{Color::Hex(0x7DB4F7), Color::Hex(0xFFCB5C), Col
                                  Color::Hex(0xB39DF2), Color::Hex(0x6ED0DE), Color::Hex(0xFFA76B)};
 
 Node& AddMarker(Node& cell) {
-  Node& marker = Kit::Box(cell, "Marker", At::Fill(Insets::All(6)), Theme::Accent.WithAlpha(0.18f), Theme::TileRadius).GetNode();
+  Node& marker =
+      Kit::Box(cell, "Marker", At::Fill(Insets::All(6)), Theme::Accent.WithAlpha(0.18f), Theme::TileRadius).GetNode();
   Node& tick = Kit::Pill(marker, "Tick", At::TopRight(TickSize, Vec2{10}), Theme::Accent).GetNode();
   Kit::Icon(tick, "Icon", At::Center(TickSize * 0.7f), "check", Color::White());
   return marker;
@@ -35,7 +36,9 @@ void AddSamples(NewbieSelectPuzzleView& view, Node& grid) {
   for (int i = 0; i < Columns * Rows; ++i) {
     const Vec2 corner = Vec2{Vec2Int{i % Columns, i / Columns}} * CellSize;
     Node& cell = Kit::Group(grid, "Sample", At::TopLeft(CellSize, corner));
-    Node& piece = Kit::Art(cell, "Piece", At::Fill(Insets::All(24)), "common/piece", PieceColors[i % PieceColors.size()]).GetNode();
+    Node& piece =
+        Kit::Art(cell, "Piece", At::Fill(Insets::All(24)), "common/piece", PieceColors[i % PieceColors.size()])
+            .GetNode();
     piece.SetLocalRotation(static_cast<float>(i * i % 4) * 90 + static_cast<float>(i / 3 % 2) * 180);
     const auto picked = std::ranges::find(PickedCells, i);
     if (picked != PickedCells.end()) view.selects.at(picked - PickedCells.begin()) = AddMarker(cell);
@@ -48,7 +51,8 @@ void BuildNewbieSelectPuzzleView(Node& node) {
   auto& view = node.Stretch().Add<NewbieSelectPuzzleView>();
   node.Add<Image>(Theme::Page);
   Node& page = Kit::SafeArea(node);
-  Kit::Label(page, "Title", At::TopBand(HeadingHeight, 0, Theme::Margin), "Pick several pieces, then send them to the board"_loc, Theme::Heading);
+  Kit::Label(page, "Title", At::TopBand(HeadingHeight, 0, Theme::Margin),
+             "Pick several pieces, then send them to the board"_loc, Theme::Heading);
   view.okBtn = Kit::PillButton(page, "OK", At::Bottom(ButtonSize, Theme::Margin), "OK"_loc);
 
   // It grows upward from the footer, as the real sheet does from the tray.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ads/AdsTest.h"
-#include "framework/kit/MainCanvases.h"
+#include "framework/kit/Canvases.h"
 #include "framework/menu/MenuController.h"
 #include "framework/messaging/EventQueueManager.h"
 #include "framework/messaging/MessageBus.h"

@@ -18,7 +18,9 @@ using testing::Contains;
 
 class StarRewardTest : public PopupsTest {
 protected:
-  static GetRewardPopup& Show(GetRewardOverlayOpenData data) { return *MenuController::ShowPopup<GetRewardPopup>(std::move(data)); }
+  static GetRewardPopup& Show(GetRewardOverlayOpenData data) {
+    return *MenuController::ShowPopup<GetRewardPopup>(std::move(data));
+  }
 
   // Read from the digits' art.
   static std::string ShownAmount(const GetRewardPopup& popup) {
@@ -106,7 +108,8 @@ TEST_F(StarRewardTest, APostcardIsSharedFliesToTheAlbumAndPaysAgainAsAFinishedPu
   TapText("Share");
   popup.journeyAward->rawImage->SetTexture(Sprite::Load("rewards/album").texture);
   TapText("Share");
-  EXPECT_THAT(dynamic_cast<LocalShareSheet&>(Locate<ShareSheet>()).Requests(), testing::ElementsAre(testing::EndsWith("puzzle_Alps3.jpg")));
+  EXPECT_THAT(dynamic_cast<LocalShareSheet&>(Locate<ShareSheet>()).Requests(),
+              testing::ElementsAre(testing::EndsWith("puzzle_Alps3.jpg")));
   EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"postcard_obtained", "postcard_click_share"}));
   RunFor(1);
   Shot("reward-postcard");

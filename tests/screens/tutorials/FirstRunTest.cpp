@@ -51,7 +51,8 @@ TEST_F(FirstRunTest, TheDemonstrationRepeatsFromTheTrayUntilItIsStopped) {
   const std::vector<Vec2> cells{{-2, 2}, {-1, 2}};
   const Handle<Node> first = canvas->AddChild("First").SetPosition(starts[0]);
   const Handle<Node> second = canvas->AddChild("Second").SetPosition(starts[1]);
-  Tutorial().StartNewbeeStep({.step = Newbee_FirstPlay, .stepObjects = {first, second}, .stepPositions = cells, .stepScales = Vec2{2}});
+  Tutorial().StartNewbeeStep(
+      {.step = Newbee_FirstPlay, .stepObjects = {first, second}, .stepPositions = cells, .stepScales = Vec2{2}});
 
   RunFor(0.25);
   for (int round = 0; round < 2; ++round) {
