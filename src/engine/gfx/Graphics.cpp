@@ -71,11 +71,15 @@ void DrawMesh(const TexturePtr& target, const Rect& view, const Mesh& mesh, cons
 }
 
 void Blit(const TexturePtr& source, const TexturePtr& target, const Material* material) {
+  BlitPart(source, UnitRect, target, material);
+}
+
+void BlitPart(const TexturePtr& source, const Rect& uv, const TexturePtr& target, const Material* material) {
   const gl::Shader* shader = material ? &material->GetShader() : Global<gl::DefaultShaders>().Get(true, false);
   if (!shader) return;
 
   // One triangle that reaches past the target has no seam to shade twice.
-  const auto corner = [](Vec2 point) { return Vertex{.position = point, .uv0 = point}; };
+  const auto corner = [&uv](Vec2 point) { return Vertex{.position = point, .uv0 = uv.PointAt(point)}; };
   const Vertex vertices[] = {corner({0, 0}), corner({0, 2}), corner({2, 0})};
   const std::uint32_t indices[] = {0, 1, 2};
 

@@ -38,6 +38,8 @@ void DrawMesh(const TexturePtr& target, const Rect& view, const Mesh& mesh, cons
               const Rect& uvArea = UnitRect);
 // Draws `source` over the whole target without blending, through `material` when there is one.
 void Blit(const TexturePtr& source, const TexturePtr& target, const Material* material = nullptr);
+// The same for the part `uv` of `source`.
+void BlitPart(const TexturePtr& source, const Rect& uv, const TexturePtr& target, const Material* material = nullptr);
 // Blocks until everything asked for so far has been drawn.
 void Finish();
 

@@ -25,6 +25,8 @@ public:
   // compile is logged and gives null.
   static MaterialPtr Create(std::string_view shaderName);
   MaterialPtr Clone() const;
+  // Takes every value of `source` in place of its own, and keeps its shader.
+  void CopyPropertiesFrom(const Material& source) { properties = source.properties; }
 
   const std::string& ShaderName() const { return shaderName; }
   bool HasProperty(std::string_view name) const;

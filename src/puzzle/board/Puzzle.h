@@ -75,8 +75,10 @@ public:
   // The tray's item container, which receives the blocks of a block-fit game.
   Handle<Node> trayPiecesParent;
 
-  // ---- The board's own parts, for the completion sequence
+  // ---- The board's own parts, for the themes and the completion sequence
 
+  // The shade that marks the board on the table.
+  Handle<Image> imgEmptyBoard;
   // Transparent at each start.
   Handle<Image> imgPuzzleFrame;
   // Hidden at each start.

@@ -46,7 +46,8 @@ float ShiftBetween(float center, float low, float high) {
 
 void Puzzle::BuildParts() {
   Node& board = GetNode();
-  AddLayer<Image>(board, "EmptyBoard").SetColor(EmptyBoardShade);
+  imgEmptyBoard = AddLayer<Image>(board, "EmptyBoard");
+  imgEmptyBoard->SetColor(EmptyBoardShade);
   imgPuzzleFrame = AddLayer<Image>(board, "PuzzleFrame");
   imgPuzzleFrame->SetAlpha(0);
   imgPuzzleFinal = AddLayer<RawImage>(board, "PuzzleFinal");

@@ -24,8 +24,9 @@ struct GameTools {
   Handle<RawImage> displayerImage;
 };
 
-// Puts the themed background first among the children of `screen`, which holds `area`, and the tools last; the
-// select-pieces sheet goes beside the tray. Uses of the tools are told to a ToolReports at or above `screen`, if any.
+// Puts the themed background first among the children of `screen`, which holds `area`, and the tools last.
+// Call it in a builder, before anything wakes. Uses of the tools are told to a ToolReports at or above `screen`, if
+// any.
 GameTools BuildGameTools(Node& screen, const PlayArea& area);
 
 }  // namespace tesselko

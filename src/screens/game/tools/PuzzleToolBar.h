@@ -43,6 +43,7 @@ public:
   Handle<Node> toolBg;
   Handle<Node> buttonGroup;
   Handle<Node> journeyTipsContent;
+  Handle<Node> journeyTitle;
   Handle<Text> journeyGameText;
 
   Handle<CustomStateButton> btnArea;
