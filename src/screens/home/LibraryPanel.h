@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/lists/RecycledGrid.h"
 #include "framework/menu/TabOverlay.h"
 
 namespace tesselko {
@@ -12,10 +13,16 @@ class LibraryPanel : public TabOverlay {
 public:
   static constexpr std::string_view DailyRewardShownDateKey = "DailyRewardShownDate";
 
+  // The one on the main-menu canvas; null in a scene without that canvas.
+  static LibraryPanel* Find();
+
   void ShowCategory(int index, int categoryId, const std::string& categoryName);
   // Also brings the category's chip into view.
   void ShowCategoryByExpendPanel(int index, int categoryId, const std::string& categoryName);
   void ShowDailyReward();
+  void OpenSettings();
+  // A cell provider for a grid of puzzles.
+  static ListItem* OnGetItemByIndex(RecycledGrid& gridView, int itemIndex, int row, int column);
 
   Handle<HomeTreeScrollView> libraryTreeScrollView;
   Handle<LastProgress> lastProgress;
@@ -28,7 +35,8 @@ protected:
 
 private:
   Routine OfferLastProgress();
-  void QueueGreetings();
+  Routine Greet();
+  void GrantDailyReward();
 };
 
 // Fills a node that covers the screen above the tab bar.

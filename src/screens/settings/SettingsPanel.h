@@ -8,7 +8,7 @@ namespace tesselko {
 
 // The settings page of the sub-view canvas: three switches, each stored as it is flipped, and the two legal links.
 // It takes no open data.
-class SettingsPanel : public MenuOverlay, public PointerUpListener {
+class SettingsPanel : public MenuOverlay, public PressListener {
 public:
   void OnToggleMusic(bool isOn);
   void OnToggleVibrate(bool isOn);

@@ -14,16 +14,15 @@ public:
 
   Handle<Text> mMonthText;
   Handle<Text> mDayText;
-  // Hidden until there is a date to show.
-  Handle<Node> dateGroup;
 
 private:
+  bool HasPicture() const { return !mItemData->PictureURL().empty(); }
   void ShowDate();
   Routine SetPicture(std::string url);
   void OnPictureClicked() override;
 
   bool IsFromBanner = false;
-  std::string currentPictureUrl;
+  // Stopped when the card is given another picture, so a late one never lands on it.
   TaskHandle pictureRequest;
 };
 

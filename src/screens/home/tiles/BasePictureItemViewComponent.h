@@ -35,12 +35,12 @@ public:
   // Holds the completed mark and the percentage, of which one shows.
   Handle<Node> mObjProgressGroup;
   Handle<Node> mObjCompleteIcon;
+  Handle<Node> mObjPercent;
   Handle<Text> mProgress;
-  // Shown until the picture arrives. May be missing.
-  Handle<Node> mEmptyIcon;
+  // Shows until the picture has arrived.
+  Handle<Node> placeholder;
 
 protected:
-  void OnAdded() override;
   // On every fill.
   virtual void ShowView() {}
 
@@ -48,13 +48,11 @@ protected:
 
 private:
   void ShowProgress();
-  void ShowPlaceholder(bool shown);
   void SetPicture(float showDelay);
-  void ShowPicture(TexturePtr texture);
+  void ShowPicture(TexturePtr texture, bool fades);
   void OnPictureClicked();
 
   Tween _activeTween;
-  Handle<Node> _placeholderBackground;
 };
 
 }  // namespace tesselko

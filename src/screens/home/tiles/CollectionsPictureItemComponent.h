@@ -27,7 +27,7 @@ public:
   Handle<Text> mTxtImageCount;
   // Shows the name.
   Handle<Text> mTxtDesc;
-  // The card within the row.
+  // The card, which spans the row but for its side margins.
   Handle<Node> content;
 
 protected:

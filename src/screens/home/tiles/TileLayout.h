@@ -2,6 +2,8 @@
 
 #include "Tesselko.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 
 // Builders for the tiles and the rows that every picture list is made of.
 //
@@ -25,5 +27,19 @@ void BuildDailyPictureRow(Node& node);
 
 // A CollectionsPictureItemComponent.
 void BuildCollectionRow(Node& node);
+
+// ---- Parts that the banner's pages share
+
+// A button that gives only a little under the finger, as suits something large in a list.
+void MakePressableCover(Node& node);
+
+struct CoverParts {
+  Node& card;
+  RawImage& picture;
+  Text& name;
+};
+
+// A wide picture with a name on it, which fills `row` but for the side margins.
+CoverParts AddCollectionCover(Node& row);
 
 }  // namespace tesselko

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Tesselko.h"
+#include "engine/scene/NodeTemplate.h"
+
+namespace tesselko {
+
+// One dot for each page of a carousel, as children of its node, which lays them out. The current one is wide.
+class PageDots : public Component {
+public:
+  void SetCount(int count);
+  void SetCurrent(int page);
+
+  // Has the children "DotNormal" and "DotSelect".
+  NodeTemplate mDotTemplate;
+
+private:
+  std::vector<Handle<Node>> dots;
+};
+
+}  // namespace tesselko
