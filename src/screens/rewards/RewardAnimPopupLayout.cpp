@@ -4,7 +4,7 @@
 namespace tesselko {
 namespace {
 
-constexpr Vec2 ItemSize{76};
+constexpr Vec2 ItemSize{64};
 // The spray goes to the right, so it starts left of the middle.
 constexpr Vec2 SprayOffset{-86, 130};
 constexpr Vec2 CounterSize{340, 124};

@@ -9,7 +9,6 @@
 namespace tesselko::RewardStage {
 namespace {
 
-constexpr Vec2 RaysSize{700};
 constexpr float RaysAlpha = 0.6f;
 constexpr Seconds RaysTurnTime = 24;
 constexpr float SwayDegrees = 3;
@@ -34,7 +33,9 @@ constexpr float DimmedSparkleScale = 0.35f;
 }  // namespace
 
 void AddShine(Node& parent, Color color) {
-  Node& rays = Kit::Art(parent, "Rays", At::Center(RaysSize), "rewards/rays", color.WithAlpha(RaysAlpha)).GetNode();
+  // The rays may reach into the card's padding, but not beyond its edge.
+  const Vec2 raysSize{parent.Size().y + 2 * Kit::PopupCard::Padding};
+  Node& rays = Kit::Art(parent, "Rays", At::Center(raysSize), "rewards/rays", color.WithAlpha(RaysAlpha)).GetNode();
   TweenRotation(rays, -360, RaysTurnTime).SetEase(Ease::Linear).SetLoops(Tween::Forever);
   for (const Sparkle& sparkle : Sparkles) {
     const Placement place = At::Center(Vec2{sparkle.size}, sparkle.position);

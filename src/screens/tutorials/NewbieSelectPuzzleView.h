@@ -38,7 +38,7 @@ public:
   std::array<Handle<Node>, 4> selects;
   Handle<Node> finger;
   Handle<Node> send;
-  // The sample pieces, shown once the list is open.
+  // The pieces as they lie once sent. They are put behind the open list, whose closing reveals them.
   Handle<Node> puzzle;
 
 protected:

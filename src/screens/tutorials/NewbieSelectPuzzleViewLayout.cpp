@@ -21,6 +21,8 @@ constexpr Vec2 CellSize{236};
 constexpr Vec2 TickSize{60};
 // The cells that the finger picks, counted in reading order.
 constexpr std::array PickedCells{1, 6, 8, 14};
+constexpr std::array SentPositions{Vec2{-210, 190}, Vec2{170, 240}, Vec2{-130, -200}, Vec2{220, -120}};
+constexpr Vec2 BoardSize{920};
 constexpr std::array PieceColors{Color::Hex(0x7DB4F7), Color::Hex(0xFFCB5C), Color::Hex(0x6FD09C), Color::Hex(0xF78FA0),
                                  Color::Hex(0xB39DF2), Color::Hex(0x6ED0DE), Color::Hex(0xFFA76B)};
 
@@ -32,16 +34,21 @@ Node& AddMarker(Node& cell) {
   return marker;
 }
 
-void AddSamples(NewbieSelectPuzzleView& view, Node& grid) {
+Node& AddPiece(Node& cell, int index) {
+  const Color color = PieceColors[index % PieceColors.size()];
+  const int quarterTurns = index + index / Columns;
+  return Kit::Art(cell, "Piece", At::Fill(Insets::All(Theme::Gap)), "common/piece", color).GetNode().SetLocalRotation(static_cast<float>(quarterTurns) * 90);
+}
+
+void AddSamples(NewbieSelectPuzzleView& view, Node& grid, Node& board) {
   for (int i = 0; i < Columns * Rows; ++i) {
-    const Vec2 corner = Vec2{Vec2Int{i % Columns, i / Columns}} * CellSize;
-    Node& cell = Kit::Group(grid, "Sample", At::TopLeft(CellSize, corner));
-    Node& piece =
-        Kit::Art(cell, "Piece", At::Fill(Insets::All(24)), "common/piece", PieceColors[i % PieceColors.size()])
-            .GetNode();
-    piece.SetLocalRotation(static_cast<float>(i * i % 4) * 90 + static_cast<float>(i / 3 % 2) * 180);
-    const auto picked = std::ranges::find(PickedCells, i);
-    if (picked != PickedCells.end()) view.selects.at(picked - PickedCells.begin()) = AddMarker(cell);
+    Node& cell = Kit::Group(grid, "Sample", At::TopLeft(CellSize, Vec2{Vec2Int{i % Columns, i / Columns}} * CellSize));
+    if (const auto picked = std::ranges::find(PickedCells, i); picked != PickedCells.end()) {
+      const auto rank = picked - PickedCells.begin();
+      view.selects.at(rank) = AddMarker(cell);
+      AddPiece(Kit::Group(board, "Sent", At::Center(CellSize, SentPositions.at(rank))), i);
+    }
+    AddPiece(cell, i);
   }
 }
 
@@ -52,8 +59,11 @@ void BuildNewbieSelectPuzzleView(Node& node) {
   node.Add<Image>(Theme::Page);
   Node& page = Kit::SafeArea(node);
   Kit::Label(page, "Title", At::TopBand(HeadingHeight, 0, Theme::Margin),
-             "Pick several pieces, then send them to the board"_loc, Theme::Heading);
+             "Send several pieces at once"_loc, Theme::Title);
   view.okBtn = Kit::PillButton(page, "OK", At::Bottom(ButtonSize, Theme::Margin), "OK"_loc);
+
+  Node& board = Kit::Box(page, "Board", At::Bottom(BoardSize, FooterHeight + (view.listExpandHeight - BoardSize.y) / 2), Theme::Muted, Theme::TileRadius).GetNode();
+  view.puzzle = Kit::Group(board, "SentPieces");
 
   // It grows upward from the footer, as the real sheet does from the tray.
   Node& list = Kit::Card(page, "List", At::BottomBand(0, FooterHeight, Theme::Margin), Theme::PopupRadius);
@@ -61,8 +71,7 @@ void BuildNewbieSelectPuzzleView(Node& node) {
   view.listContent = list;
   Node& inside = Kit::Group(list, "Inside");
   inside.Add<RectMask>();
-  view.puzzle = Kit::Group(inside, "Samples", At::Top(CellSize * Vec2{Columns, Rows}, 2 * Theme::Margin));
-  AddSamples(view, *view.puzzle);
+  AddSamples(view, Kit::Group(inside, "Samples", At::Top(CellSize * Vec2{Columns, Rows}, 2 * Theme::Margin)), *view.puzzle);
 
   Node& sendBar = Kit::Box(inside, "SendBar", At::BottomBand(SendBarHeight), Theme::Card, Theme::PopupRadius).GetNode();
   view.send = Kit::Pill(sendBar, "Send", At::Center(ButtonSize), Theme::AccentTint).GetNode();
