@@ -2,7 +2,7 @@
 #include "framework/controls/NumTextComponent.h"
 #include "screens/journey/JourneyAwardPrefab.h"
 #include "screens/rewards/GetRewardPopup.h"
-#include "screens/rewards/PopIn.h"
+#include "framework/kit/PopIn.h"
 #include "screens/rewards/RewardStage.h"
 #include "screens/rewards/Sway.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/tween/Tweens.h"
-#include "screens/rewards/PopIn.h"
+#include "framework/kit/PopIn.h"
 #include "screens/rewards/Sway.h"
 
 namespace tesselko::RewardStage {
@@ -13,8 +13,7 @@ constexpr float RaysAlpha = 0.6f;
 constexpr Seconds RaysTurnTime = 24;
 constexpr float SwayDegrees = 3;
 constexpr Seconds SwayPeriod = 3;
-// By then the card is in view.
-constexpr Seconds PrizeDelay = 0.1f;
+constexpr float PrizeStartScale = 0.2f;
 
 struct Sparkle {
   Vec2 position;
@@ -48,7 +47,7 @@ void AddShine(Node& parent, Color color) {
 
 Node& AddPrize(Node& parent, std::string name, std::string_view sprite, Vec2 size) {
   Node& prize = Kit::Art(parent, std::move(name), At::Center(size), sprite).GetNode();
-  prize.Add<PopIn>(PrizeDelay);
+  prize.Add<PopIn>(PrizeStartScale);
   prize.Add<Sway>(SwayDegrees, SwayPeriod);
   return prize;
 }
