@@ -1,18 +1,23 @@
 #include "app/MainScene.h"
 
+#include "app/TutorialWiring.h"
 #include "framework/kit/Canvases.h"
 #include "framework/kit/Kit.h"
 #include "puzzle/input/InputGestureService.h"
+#include "screens/rewards/RewardPopups.h"
 
 namespace tesselko {
 namespace {
 
 // Screens and popups that are built the first time they are opened.
-void RegisterOverlays() {}
+void RegisterOverlays() {
+  RegisterRewardPopups();
+}
 
 void AddServices(Node& root) {
   Kit::SceneServices(root);
   root.AddChild("InputGestureService").Add<InputGestureService>();
+  AddTutorials(root);
 }
 
 // A tab and its header are matched by their rank.

@@ -1,6 +1,6 @@
 #include "engine/ui/layout/LayoutElement.h"
-#include "screens/rewards/FavorablePopup.h"
 #include "framework/kit/PopIn.h"
+#include "screens/rewards/FavorablePopup.h"
 #include "screens/rewards/RewardStage.h"
 #include "screens/tutorials/FingerLayout.h"
 

@@ -1,8 +1,8 @@
 #include "engine/ui/layout/LinearLayout.h"
 #include "framework/controls/NumTextComponent.h"
+#include "framework/kit/PopIn.h"
 #include "screens/journey/JourneyAwardPrefab.h"
 #include "screens/rewards/GetRewardPopup.h"
-#include "framework/kit/PopIn.h"
 #include "screens/rewards/RewardStage.h"
 #include "screens/rewards/Sway.h"
 

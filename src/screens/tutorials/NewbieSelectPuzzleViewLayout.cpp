@@ -37,7 +37,9 @@ Node& AddMarker(Node& cell) {
 Node& AddPiece(Node& cell, int index) {
   const Color color = PieceColors[index % PieceColors.size()];
   const int quarterTurns = index + index / Columns;
-  return Kit::Art(cell, "Piece", At::Fill(Insets::All(Theme::Gap)), "common/piece", color).GetNode().SetLocalRotation(static_cast<float>(quarterTurns) * 90);
+  return Kit::Art(cell, "Piece", At::Fill(Insets::All(Theme::Gap)), "common/piece", color)
+      .GetNode()
+      .SetLocalRotation(static_cast<float>(quarterTurns) * 90);
 }
 
 void AddSamples(NewbieSelectPuzzleView& view, Node& grid, Node& board) {
@@ -58,11 +60,13 @@ void BuildNewbieSelectPuzzleView(Node& node) {
   auto& view = node.Stretch().Add<NewbieSelectPuzzleView>();
   node.Add<Image>(Theme::Page);
   Node& page = Kit::SafeArea(node);
-  Kit::Label(page, "Title", At::TopBand(HeadingHeight, 0, Theme::Margin),
-             "Send several pieces at once"_loc, Theme::Title);
+  Kit::Label(page, "Title", At::TopBand(HeadingHeight, 0, Theme::Margin), "Send several pieces at once"_loc,
+             Theme::Title);
   view.okBtn = Kit::PillButton(page, "OK", At::Bottom(ButtonSize, Theme::Margin), "OK"_loc);
 
-  Node& board = Kit::Box(page, "Board", At::Bottom(BoardSize, FooterHeight + (view.listExpandHeight - BoardSize.y) / 2), Theme::Muted, Theme::TileRadius).GetNode();
+  Node& board = Kit::Box(page, "Board", At::Bottom(BoardSize, FooterHeight + (view.listExpandHeight - BoardSize.y) / 2),
+                         Theme::Muted, Theme::TileRadius)
+                    .GetNode();
   view.puzzle = Kit::Group(board, "SentPieces");
 
   // It grows upward from the footer, as the real sheet does from the tray.
@@ -71,7 +75,8 @@ void BuildNewbieSelectPuzzleView(Node& node) {
   view.listContent = list;
   Node& inside = Kit::Group(list, "Inside");
   inside.Add<RectMask>();
-  AddSamples(view, Kit::Group(inside, "Samples", At::Top(CellSize * Vec2{Columns, Rows}, 2 * Theme::Margin)), *view.puzzle);
+  AddSamples(view, Kit::Group(inside, "Samples", At::Top(CellSize * Vec2{Columns, Rows}, 2 * Theme::Margin)),
+             *view.puzzle);
 
   Node& sendBar = Kit::Box(inside, "SendBar", At::BottomBand(SendBarHeight), Theme::Card, Theme::PopupRadius).GetNode();
   view.send = Kit::Pill(sendBar, "Send", At::Center(ButtonSize), Theme::AccentTint).GetNode();
