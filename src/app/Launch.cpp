@@ -11,8 +11,10 @@
 #include "engine/io/Reachability.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/diagnostics/RuntimeFpsOverlay.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/quality/DeviceQualityManager.h"
+#include "samples/showcase/ShowcaseScene.h"
 #include "samples/test_scenes/TestScenes.h"
 #include "screens/startup/SplashPanel.h"
 #include "services/Deployment.h"
@@ -25,6 +27,7 @@ void RegisterScenes() {
   Scenes::Register(std::string{StartupSceneName}, BuildStartupScene);
   Scenes::Register(std::string{SplashPanel::MainSceneName}, BuildMainScene);
   RegisterTestScenes();
+  Scenes::Register("showcase", BuildShowcaseScene);
 }
 
 void ApplySettings(const GameOptions& options) {
@@ -54,6 +57,7 @@ void Launch(const GameOptions& options) {
   ProvideStandIns(Application::IsHeadless());
   LocalizationManager::Install({LocalizationData::LoadShipped()});
   DeviceQualityManager::InitializeOnStartup();
+  RuntimeFpsOverlay::CreateRuntimeOverlay();
   Scenes::Load(firstScene);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/controls/ToggleGroup.h"
 #include "framework/controls/ButtonScaleEffect.h"
@@ -7,6 +8,7 @@
 #include "framework/controls/NumTextComponent.h"
 #include "framework/controls/OverExposureEffect.h"
 #include "framework/controls/TabToggleComponent.h"
+#include "framework/kit/Canvases.h"
 #include "framework/menu/MenuController.h"
 #include "framework/menu/TabOverlay.h"
 #include "support/HostTest.h"
@@ -43,6 +45,22 @@ TEST_F(SmallControlsTest, APressedButtonShrinksAndAlwaysComesBack) {
     Fingers().Release();
   }
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SmallControlsTest, OnlyADragThresholdSilencesTheClick) {
+  Scenes::Root().AddChild("Services", [](Node& node) { Kit::SceneServices(node); });
+  const AudioSource& source = *Scenes::Find<AudioSource>();
+  canvas->Add<Image>();
+  auto& effect = canvas->Add<ButtonScaleEffect>();
+
+  for (const auto& [hasThreshold, travel, sounds] : {std::tuple{false, 200, true}, {true, 5, false}, {true, 4, true}}) {
+    RunFor(1);
+    effect.enableDragThreshold = hasThreshold;
+    Fingers().Press({500, 500});
+    Fingers().MoveTo({500 + travel, 500});
+    Fingers().Release();
+    EXPECT_EQ(source.IsPlaying(), sounds) << travel;
+  }
 }
 
 TEST_F(SmallControlsTest, LabelsFollowTheirToggle) {

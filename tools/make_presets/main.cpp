@@ -28,7 +28,7 @@ void WritePictures(const Picture& picture, const std::filesystem::path& folder) 
   Write(folder / (picture.code + "_big.jpg"), Render(picture.rendition));
 }
 
-// The moving picture of the video test scene.
+// The moving picture of the video test scene and the showcase.
 void WriteClip(const Picture& picture, const std::filesystem::path& file) {
   Rendition clip = picture.rendition.Resized(ThumbnailPixels);
   clip.format = Rendition::Format::Video;

@@ -14,6 +14,7 @@ public:
   float Value() const { return value; }
   // Clamped to 0..1.
   void SetValue(float newValue);
+  void SetValueWithoutNotify(float newValue);
 
   // The slider moves this node's right anchor to the value.
   void SetFill(Node& node);
@@ -23,7 +24,6 @@ public:
 
 private:
   void Follow(const PointerEvent& event);
-  void Show();
 
   float value = 0;
   Handle<Node> fill;
