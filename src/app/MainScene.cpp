@@ -3,7 +3,10 @@
 #include "app/TutorialWiring.h"
 #include "framework/kit/Canvases.h"
 #include "framework/kit/Kit.h"
+#include "framework/menu/OverlayTemplates.h"
 #include "puzzle/input/InputGestureService.h"
+#include "screens/game/GamePanel.h"
+#include "screens/game/chooser/PuzzleChooseDiffcultPanel.h"
 #include "screens/rewards/RewardPopups.h"
 
 namespace tesselko {
@@ -11,6 +14,11 @@ namespace {
 
 // Screens and popups that are built the first time they are opened.
 void RegisterOverlays() {
+  OverlayTemplates::Register<PuzzleChooseDiffcultPanel>(BuildPuzzleChooseDiffcultPanel);
+  OverlayTemplates::Register<GamePanel>([](Node& node) {
+    BuildGamePanel(node);
+    ReportToTutorials(*node.Get<GamePanel>()->puzzle);
+  });
   RegisterRewardPopups();
 }
 

@@ -12,6 +12,8 @@
 #include "framework/repositories/DataHandler.h"
 #include "framework/util/GameUtil.h"
 #include "progress/journey/JourneyDataManager.h"
+#include "progress/tutorials/NewbeeManager.h"
+#include "progress/tutorials/NewbieToolManager.h"
 #include "puzzle/board/Puzzle.h"
 #include "puzzle/board/PuzzleSettingsPackage.h"
 #include "puzzle/board/SaveRunningGame.h"
@@ -53,7 +55,7 @@ void TryShowFirstPlayToast() {
 
 void GamePanel::Awake() {
   MenuOverlay::Awake();
-  backButton->onClick.Connect(*this, &GamePanel::OnBackButtonClick);
+  tools.backButton->onClick.Connect(*this, &GamePanel::OnBackButtonClick);
   puzzle->OnPuzzleInitialized.Connect(*this, [this](bool) { OnPuzzleInitialized(); });
 
   feedback = GetNode().Add<SnapFeedback>(*puzzle);
@@ -83,6 +85,7 @@ void GamePanel::Open(AnyOpenData openData) {
   MenuOverlay::Open(openData);
   DeviceQualityManager::StopRuntimeMonitoring();
   delayedStart.Stop();
+  tools.toolBar->CloseSelectSheet();
   completion->Reset();
   completionVideoPlayer->ResetForNextGame();
   phase = Phase::Opening;
@@ -123,7 +126,10 @@ void GamePanel::StartGame() {
   StartPuzzle();
   gameOverView->GetRecommendDatas(game.mPictureItemData);
   ReportGameStart();
+  tools.toolBar->RefrashGameData();
+  tools.toolBar->RefreshToolBar();
   CountPlayTime(true);
+  if (auto* tutorials = NewbieToolManager::Instance()) tutorials->OnGameStart();
 }
 
 void GamePanel::StartPuzzle() {
@@ -139,7 +145,7 @@ void GamePanel::StartPuzzle() {
       .picItemData = game.mPictureItemData,
   });
   currentPuzzle.value().puzzleData.pictureURL = game.PictureURL();
-  if (displayerImage) displayerImage->SetTexture(game.texture);
+  tools.displayerImage->SetTexture(game.texture);
   InputGestureService::Instance()->SetServiceEnabled(true);
 
   const auto savedGame = FindSavedGame();
@@ -228,6 +234,7 @@ void GamePanel::RecordCompletion() {
 }
 
 void GamePanel::OnBackButtonClick() {
+  if (auto* tutorial = NewbeeManager::Instance()) tutorial->StopNewbeeStep(NewbeeStep::Newbee_FirstPlay);
   SaveGame(false);
   if (auto* ads = AdMediationWrapper::Instance()) {
     ads->ShowInterstitialAd(AdTiming::jigsaw_level_exit, false, GameState::IsJourneyGame());

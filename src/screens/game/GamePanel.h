@@ -3,13 +3,12 @@
 #include <memory>
 #include <optional>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "framework/menu/MenuOverlay.h"
 #include "puzzle/board/PuzzleDataPackage.h"
 #include "screens/game/GameOverlayOpenData.h"
+#include "screens/game/tools/GameTools.h"
+#include "screens/game/tools/ToolReports.h"
 
 namespace tesselko {
 
@@ -17,44 +16,28 @@ class CompletionSequence;
 class CompletionVideoPlayer;
 class GameOverView;
 class PlayTimeCounter;
-class Puzzle;
-class PuzzlePanel;
-class PuzzlePiecesPanel;
 class SnapFeedback;
-struct SavedGameData;
 
 // The game screen: it starts the puzzle of a GameOverlayOpenData, saves it and leaves it. One serves every game.
 //
 // Two components beside it do the rest: SnapFeedback answers the player's moves, and CompletionSequence takes over at
 // the last piece.
-class GamePanel : public MenuOverlay {
+class GamePanel : public MenuOverlay, public ToolReports {
 public:
   // The last piece has reached the board.
   Signal<> OnPuzzleComplete;
 
-  // ---- Its parts, from back to front
+  // ---- Its parts
 
-  // Fills the screen.
-  Handle<Image> background;
-  Handle<PuzzlePanel> puzzlePanel;
   Handle<Puzzle> puzzle;
+  Handle<PuzzlePanel> puzzlePanel;
   Handle<PuzzlePiecesPanel> puzzlePiecesPanel;
-  Handle<CanvasGroup> trayGroup;
-  Handle<Image> trayBar;
-  // The tool row: the top of the safe area, to the right of the back button.
-  Handle<CanvasGroup> topGroup;
-  Handle<Button> backButton;
-  // Bubbles, offers, the select sheet and the panels that the tools open. It fills the screen.
-  Handle<CanvasGroup> toolGroup;
-  Handle<GameOverView> gameOverView;
+  GameTools tools;
   // Hides the board while it is built, and swallows touches while a completion panel slides in.
   Handle<Image> mask;
+  // The mask's siblings, in the safe area.
+  Handle<GameOverView> gameOverView;
   Handle<CompletionVideoPlayer> completionVideoPlayer;
-
-  // Within toolGroup. The picture viewer's image gets each game's picture; the two panels are hidden at completion.
-  Handle<RawImage> displayerImage;
-  Handle<Node> mObjDisplayContent;
-  Handle<Node> mObjThemeContent;
 
   // Leaves again at once unless the data has a picture and a difficulty that exists.
   void Open(AnyOpenData openData) override;
@@ -77,12 +60,12 @@ public:
 
   // ---- Reports about the running game (GamePanelReports.cpp)
 
-  void LogEventHintRecived(int hintUseCount, int hintGetCount) const;
-  void LogEventHintUse(int hintUseCount) const;
-  void LogEventCleanUse() const;
-  void LogEventEdgeUse() const;
-  void LogEventViewUse() const;
-  void LogEventBackGroundUse(int index) const;
+  void LogEventHintRecived(int hintUseCount, int hintGetCount) override;
+  void LogEventHintUse(int hintUseCount) override;
+  void LogEventCleanUse() override;
+  void LogEventEdgeUse() override;
+  void LogEventViewUse() override;
+  void LogEventBackGroundUse(int index) override;
 
 protected:
   void Awake() override;
@@ -105,7 +88,7 @@ private:
   void CountPlayTime(bool isGameActive);
 
   const BasePictureItemViewData* Picture() const;
-  int HintsUsed() const;
+  int HintsUsed() const { return tools.toolBar->CurUseHintCount(); }
   void ReportGameStart() const;
   void ReportSessionEnd() const;
   void ReportCompletion() const;

@@ -32,10 +32,6 @@ const BasePictureItemViewData* GamePanel::Picture() const {
   return mGameMenuOverlayOpenData ? mGameMenuOverlayOpenData->mPictureItemData.get() : nullptr;
 }
 
-int GamePanel::HintsUsed() const {
-  return 0;
-}
-
 void GamePanel::ReportGameStart() const {
   AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::jigsaw_page_enter, Picture(),
                                              mGameMenuOverlayOpenData->totalCount);
@@ -64,27 +60,27 @@ void GamePanel::ReportTool(Sender send, Values... values) const {
   send(Picture(), TotalPiecesCount(), PuzzleProgress(), puzzle->GetTotalGameTime(), values...);
 }
 
-void GamePanel::LogEventHintRecived(int hintUseCount, int hintGetCount) const {
+void GamePanel::LogEventHintRecived(int hintUseCount, int hintGetCount) {
   ReportTool(AppAnalyticHandler::LogEventHintRecived, hintUseCount, hintGetCount);
 }
 
-void GamePanel::LogEventHintUse(int hintUseCount) const {
+void GamePanel::LogEventHintUse(int hintUseCount) {
   ReportTool(AppAnalyticHandler::LogEventHintUse, hintUseCount);
 }
 
-void GamePanel::LogEventCleanUse() const {
+void GamePanel::LogEventCleanUse() {
   ReportTool(AppAnalyticHandler::LogEventCleanUse, HintsUsed());
 }
 
-void GamePanel::LogEventEdgeUse() const {
+void GamePanel::LogEventEdgeUse() {
   ReportTool(AppAnalyticHandler::LogEventEdgeUse, HintsUsed());
 }
 
-void GamePanel::LogEventViewUse() const {
+void GamePanel::LogEventViewUse() {
   ReportTool(AppAnalyticHandler::LogEventViewUse, HintsUsed());
 }
 
-void GamePanel::LogEventBackGroundUse(int index) const {
+void GamePanel::LogEventBackGroundUse(int index) {
   ReportTool(AppAnalyticHandler::LogEventBackgroundUse, HintsUsed(), index);
 }
 

@@ -3,6 +3,7 @@
 #include "analytics/AppAnalyticHandler.h"
 #include "framework/audio/AudioService.h"
 #include "framework/effects/EffectService.h"
+#include "progress/tutorials/NewbieToolManager.h"
 #include "puzzle/board/Puzzle.h"
 #include "services/android/AndroidBridge.h"
 
@@ -88,6 +89,9 @@ void SnapFeedback::Encourage() {
       praise == Praise::Great ? GetGreatEffectLocalPosition({0.5f, greatEffectBoardHeightRatio}) : Vec2{};
   EffectService::Instance()->PlayEffect(*praise, GetNode(), position, 0);
   PlaySfx(*praise, PraiseVolume);
+
+  NewbieToolManager* tutorials = NewbieToolManager::Instance();
+  if (tutorials && praise == Praise::Good) tutorials->StartBigPicWait();
 }
 
 void SnapFeedback::PlayCompletionFireworks() {

@@ -15,11 +15,14 @@
 #include "framework/menu/MenuController.h"
 #include "framework/popups/RestartGamePopup.h"
 #include "framework/popups/ToastPopup.h"
+#include "framework/tween/TweenBase.h"
 #include "framework/util/SaveShareUtils.h"
+#include "progress/tutorials/NewbeeManager.h"
 #include "saves/SaveAppService.h"
 #include "saves/SaveGameService.h"
 #include "saves/Settings.h"
 #include "screens/game/GamePanel.h"
+#include "screens/game/PicturePreview.h"
 #include "screens/game/PieceCounts.h"
 #include "screens/game/chooser/PieceCountStrip.h"
 
@@ -31,7 +34,6 @@ namespace Canvases = Settings::InternalAppSettings;
 constexpr std::string_view LastSelectedPieceCountKey = "last_selected_puzzle_piece_count";
 constexpr std::string_view LastPlayedDifficultyIndexKey = "jigsaw_last_played_difficulty_index";
 
-constexpr Seconds PictureFadeTime = 0.2f;
 // Lets the restart popup close first.
 constexpr Seconds RestartDelay = 0.5f;
 // The bar cannot know how long loading takes: it goes most of the way and waits there.
@@ -48,6 +50,16 @@ void RememberChoice(int difficultIndex) {
   Preferences::SetInt(LastSelectedPieceCountKey, PieceCounts[difficultIndex]);
   Preferences::SetInt(LastPlayedDifficultyIndexKey, difficultIndex);
   Preferences::Flush();
+}
+
+void MoveTutorialToPlayButton(Node& button) {
+  NewbeeManager* tutorial = NewbeeManager::Instance();
+  if (!tutorial) return;
+  tutorial->FinishNewbeeStep(NewbeeStep::Newbee_FirstOpenPictrue);
+  tutorial->StopNewbeeStep(NewbeeStep::Newbee_FirstOpenPictrue);
+  if (tutorial->CheckNeedNewbeeStep(NewbeeStep::Newbee_FirstChoose)) {
+    tutorial->StartNewbeeStep({.step = NewbeeStep::Newbee_FirstChoose, .stepTrans = button});
+  }
 }
 
 // Null unless one is open.
@@ -86,6 +98,9 @@ void PuzzleChooseDiffcultPanel::OnDisable() {
 void PuzzleChooseDiffcultPanel::Open(AnyOpenData openData) {
   CancelPendingStart();
   MenuOverlay::Open(openData);
+  // It only ever fades out: on opening there is nothing behind it.
+  tween->StopTween(false);
+  tween->AtProgress(1, PlaybackDirection::FORWARD);
 
   currentOpenData = openData.As<ChooseDiffcultMenuOverlayOpenData>();
   if (!currentOpenData) {
@@ -93,11 +108,16 @@ void PuzzleChooseDiffcultPanel::Open(AnyOpenData openData) {
     return BackToMainCanvas();
   }
 
+  MoveTutorialToPlayButton(btnPlay->GetNode());
+
   cacheTexture = nullptr;
-  ShowPicture(nullptr);
+  imgPuzzlePicture->Clear();
   savePicBtn->GetNode().SetActive(false);
   sharePicBtn->GetNode().SetActive(false);
-  ShowPreview();
+  RequestPreview(currentOpenData->PictureID(), currentOpenData->PictureURL(), *this,
+                 UnlessCancelled([this](TexturePtr preview) {
+                   if (!cacheTexture) imgPuzzlePicture->SetPicture(std::move(preview));
+                 }));
   GetBigTexture();
 
   ShowLoading(false);
@@ -129,6 +149,7 @@ void PuzzleChooseDiffcultPanel::ChooseDefaultIndex() {
 void PuzzleChooseDiffcultPanel::BackToMainCanvas() {
   CancelPendingStart();
   if (RestartGamePopup* popup = OpenRestartPopup()) popup->CloseSelf(false, true);
+  if (auto* tutorial = NewbeeManager::Instance()) tutorial->StopNewbeeStep(NewbeeStep::Newbee_FirstChoose);
 
   const bool isCollection = currentOpenData && currentOpenData->itemData && currentOpenData->itemData->IsCollection;
   const bool cameFromSubView =
@@ -139,17 +160,6 @@ void PuzzleChooseDiffcultPanel::BackToMainCanvas() {
 }
 
 // ---- The picture
-
-void PuzzleChooseDiffcultPanel::ShowPreview() {
-  TextureService& textures = *TextureService::Instance();
-  if (CategoryPictureLocalData::Instance().HasPreSetPic(currentOpenData->PictureID())) {
-    return ShowPicture(textures.GetTextureByPicId(currentOpenData->PictureID()));
-  }
-  textures.RequestTexture(currentOpenData->PictureURL(), TextureService::ThumbnailSize, false, *this,
-                          UnlessCancelled([this](TexturePtr preview) {
-                            if (!cacheTexture) ShowPicture(std::move(preview));
-                          }));
-}
 
 void PuzzleChooseDiffcultPanel::GetBigTexture() {
   const std::string pictureId = currentOpenData->PictureID();
@@ -167,20 +177,10 @@ Routine PuzzleChooseDiffcultPanel::DownloadBigTexture() {
 void PuzzleChooseDiffcultPanel::ShowBigTexture(TexturePtr texture) {
   if (!texture) return ShowToast(Localize("No network, please check!"));
   cacheTexture = texture;
-  ShowPicture(std::move(texture));
+  // Only the first picture fades in; a sharper one just takes its place.
+  imgPuzzlePicture->SetPicture(std::move(texture), !imgPuzzlePicture->GetTexture());
   savePicBtn->GetNode().SetActive(true);
   sharePicBtn->GetNode().SetActive(true);
-}
-
-// The first picture of an opening fades in over the placeholder; a sharper one just takes its place.
-void PuzzleChooseDiffcultPanel::ShowPicture(TexturePtr texture) {
-  if (!texture) {
-    KillTweens(*imgPuzzlePicture);
-    imgPuzzlePicture->SetAlpha(0);
-  } else if (!imgPuzzlePicture->GetTexture()) {
-    Fade(*imgPuzzlePicture, 1, PictureFadeTime);
-  }
-  imgPuzzlePicture->SetTexture(std::move(texture));
 }
 
 void PuzzleChooseDiffcultPanel::OnPicSaveClick() const {
@@ -222,6 +222,10 @@ Routine PuzzleChooseDiffcultPanel::PrepareAndStartGame(bool restart, int difficu
   AppAnalyticHandler::LogEventAnalyticJigsaw(AppAnalyticEventName::piece_count_confirm_click,
                                              currentOpenData->itemData.get(), PieceCounts[difficultIndex]);
   AnalyticsAttribution::TrackEvent(AttributionEventToken::piece_count_confirm_click);
+  if (auto* tutorial = NewbeeManager::Instance()) {
+    tutorial->StopNewbeeStep(NewbeeStep::Newbee_FirstChoose);
+    tutorial->FinishNewbeeStep(NewbeeStep::Newbee_FirstChoose);
+  }
   ShowLoading(true);
   co_await NextFrame();
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Slider.h"
+#include "framework/kit/PictureFrame.h"
+#include "framework/kit/ProgressBar.h"
 #include "framework/menu/MenuOverlay.h"
 #include "screens/game/chooser/ChooseDiffcultMenuOverlayOpenData.h"
 
@@ -18,7 +18,7 @@ class PieceCountStrip;
 // itself and covers it until the puzzle is ready.
 class PuzzleChooseDiffcultPanel : public MenuOverlay {
 public:
-  Handle<RawImage> imgPuzzlePicture;
+  Handle<PictureFrame> imgPuzzlePicture;
   Handle<Node> saveShareGroup;
   Handle<Button> savePicBtn;
   Handle<Button> sharePicBtn;
@@ -27,7 +27,7 @@ public:
   Handle<PieceCountStrip> strip;
   Handle<Button> btnPlay;
   Handle<Text> txtButtonContent;
-  Handle<Slider> sliderProgress;
+  Handle<ProgressBar> sliderProgress;
 
   void Open(AnyOpenData openData) override;
   void Close(bool animate) override;
@@ -43,11 +43,9 @@ protected:
 
 private:
   void ChooseDefaultIndex();
-  void ShowPreview();
   void GetBigTexture();
   Routine DownloadBigTexture();
   void ShowBigTexture(TexturePtr texture);
-  void ShowPicture(TexturePtr texture);
   void ShowLoading(bool isLoading);
 
   void StartGame(bool restart);

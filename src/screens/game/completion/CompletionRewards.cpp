@@ -8,28 +8,26 @@
 #include "framework/messaging/EventQueueManager.h"
 #include "progress/journey/JourneyDataManager.h"
 #include "saves/GameState.h"
-#include "saves/LuckyDoubleManager.h"
+#include "screens/rewards/FavorablePopup.h"
+#include "screens/rewards/GetRewardOverlayOpenData.h"
+#include "screens/rewards/GetRewardPopup.h"
+#include "screens/rewards/LuckyDoubleOffer.h"
 #include "services/android/AndroidBridge.h"
 
 namespace tesselko::CompletionRewards {
 namespace {
 
-constexpr std::string_view LuckyDoubleShownKey = "HasShowLuckyDouble";
+using RewardType = GetRewardOverlayOpenData::RewardType;
+
 constexpr std::string_view RatingRefusedKey = "HasShowFavorablePopup";
-constexpr std::string_view RatingShowCountKey = "FavorablePopupShowCount";
 // "<count>_<yyyyMMdd>"
 constexpr std::string_view CompletionsTodayKey = "Favorat_complete_count";
 constexpr std::string_view NotificationPermission = "android.permission.POST_NOTIFICATIONS";
 
 // Which completed puzzle brings each offer.
-constexpr int LuckyDoublePuzzle = 1;
 constexpr int NotificationPuzzle = 3;
 constexpr int RatingPuzzleOfTheDay = 2;
 constexpr int MaxRatingPrompts = 3;
-
-int CompletedPuzzles() {
-  return Preferences::GetInt(AnalyticCounters::CompletedPuzzles);
-}
 
 // Null unless the game is a journey level that has one.
 JourneyAwardData* PostcardOf(const GameOverlayOpenData& game) {
@@ -38,23 +36,18 @@ JourneyAwardData* PostcardOf(const GameOverlayOpenData& game) {
   return level && level->AwardData ? &*level->AwardData : nullptr;
 }
 
-void QueueLuckyDouble(const Trackable& owner) {
-  const bool isDue = Preferences::GetInt(LuckyDoubleShownKey) == 0 && CompletedPuzzles() == LuckyDoublePuzzle;
-  if (!isDue || GameState::IsJourneyGame()) return;
-  EventQueueManager::Instence().EnqueueEvent(owner, [] {
-    Preferences::SetInt(LuckyDoubleShownKey, 1);
-    LuckyDoubleManager::Instence().OpenWindow();
-  });
-}
-
 void QueueRatingPrompt(const Trackable& owner) {
   if (!CountCompletionForRating()) return;
-  EventQueueManager::Instence().EnqueueEvent(owner, [] { AnalyticCounters::Raise(RatingShowCountKey); });
+  EventQueueManager::Instence().EnqueueEvent(owner, [] {
+    AnalyticCounters::Raise(FavorablePopup::ShowCountKey);
+    MenuController::ShowPopup<FavorablePopup>(MenuOverlayOpenData{});
+  });
 }
 
 // Always the last in the queue, so nothing waits for the player's answer.
 void QueueNotificationRequest(const Trackable& owner) {
-  if (CompletedPuzzles() != NotificationPuzzle || Locate<AndroidBridge>().HasPermission(NotificationPermission)) return;
+  if (Preferences::GetInt(AnalyticCounters::CompletedPuzzles) != NotificationPuzzle) return;
+  if (Locate<AndroidBridge>().HasPermission(NotificationPermission)) return;
   EventQueueManager::Instence().EnqueueEvent(owner, [] {
     Locate<AndroidBridge>().RequestPermission(NotificationPermission);
     EventQueueManager::Instence().ProcessNextEvent();
@@ -68,15 +61,24 @@ void StorePostcard(const GameOverlayOpenData& game) {
 }
 
 void Give(const Trackable& owner, const GameOverlayOpenData& game) {
-  if (PostcardOf(game)) return;
-  QueueLuckyDouble(owner);
+  const int stars = Settings::PuzzleSettings::DiamandRewardList.at(game.difficultIndex);
+  if (const JourneyAwardData* postcard = PostcardOf(game)) {
+    MenuController::ShowPopup<GetRewardPopup>(GetRewardOverlayOpenData{stars, RewardType::JourneyAward, *postcard});
+    return;
+  }
+
+  EventQueueManager::Instence().EnqueueEvent(owner, [stars] {
+    MenuController::ShowPopup<GetRewardPopup>(GetRewardOverlayOpenData{stars, RewardType::CompletePuzzle});
+  });
+  if (LuckyDoubleOffer::IsDue()) EventQueueManager::Instence().EnqueueEvent(owner, LuckyDoubleOffer::Announce);
   QueueRatingPrompt(owner);
   QueueNotificationRequest(owner);
   EventQueueManager::Instence().ProcessNextEvent();
 }
 
 bool CountCompletionForRating() {
-  if (Preferences::GetInt(RatingRefusedKey) == 1 || Preferences::GetInt(RatingShowCountKey) >= MaxRatingPrompts) {
+  if (Preferences::GetInt(RatingRefusedKey) == 1 ||
+      Preferences::GetInt(FavorablePopup::ShowCountKey) >= MaxRatingPrompts) {
     return false;
   }
 

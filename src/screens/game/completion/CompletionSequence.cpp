@@ -35,12 +35,17 @@ constexpr float FrameStartScale = 1.06f;
 // The journey's first level ends without an ad: by then it has moved on to this one.
 constexpr int LastAdFreeJourneyLevel = 2;
 
+CanvasGroup& GroupOf(Node& node) {
+  return node.GetOrAdd<CanvasGroup>();
+}
+
 }  // namespace
 
 CompletionSequence::CompletionSequence(GamePanel& screen) : screen(screen) {}
 
 void CompletionSequence::Play() {
   InputGestureService::Instance()->SetServiceEnabled(false);
+  screen->tools.toolBar->CloseSelectSheet();
   SetToolsUsable(false);
   SetBackUsable(false, FadeTime);
   StartRoutine(Begin());
@@ -55,7 +60,7 @@ void CompletionSequence::Reset() {
   Stop();
   SetToolsUsable(true);
   SetBackUsable(true, 0);
-  for (CanvasGroup* group : {screen->topGroup, screen->toolGroup, screen->trayGroup}) group->SetAlpha(1);
+  for (CanvasGroup* group : ToolGroups()) group->SetAlpha(1);
 
   Puzzle& puzzle = *screen->puzzle;
   KillTweens(puzzle.GetNode());
@@ -71,9 +76,8 @@ Routine CompletionSequence::Begin() {
   PlaySfx("complete");
   if (auto* ads = AdMediationWrapper::Instance()) ads->HideBanner();
   screen->puzzlePanel->PuzzleComplete();
-  for (Node* content : {screen->mObjDisplayContent, screen->mObjThemeContent}) {
-    if (content) content->SetActive(false);
-  }
+  screen->tools.displayContent->SetActive(false);
+  screen->tools.themeContent->SetActive(false);
   PrepareFinishedPicture();
   PlayTimeline();
 }
@@ -96,9 +100,9 @@ void CompletionSequence::PrepareFinishedPicture() {
 void CompletionSequence::PlayTimeline() {
   const Puzzle& puzzle = *screen->puzzle;
   timeline = Sequence{*this};
-  timeline.Insert(TopFadesAt, Fade(*screen->topGroup, 0, FadeTime))
-      .Insert(ToolsFadeAt, Fade(*screen->toolGroup, 0, FadeTime))
-      .Insert(ToolsFadeAt, Fade(*screen->trayGroup, 0, FadeTime))
+  timeline.Insert(TopFadesAt, Fade(GroupOf(*screen->tools.topGroup), 0, FadeTime))
+      .Insert(ToolsFadeAt, Fade(GroupOf(*screen->tools.newbieToolGroup), 0, FadeTime))
+      .Insert(ToolsFadeAt, Fade(GroupOf(screen->puzzlePiecesPanel->GetNode()), 0, FadeTime))
       .InsertCallback(PictureAt, [this] { screen->completionVideoPlayer->Play(); })
       .InsertCallback(PictureAt, [this] { MovePictureAside(); })
       .Insert(PictureAt, Fade(*puzzle.imgPuzzleFinal, 1, FadeTime))
@@ -116,9 +120,9 @@ void CompletionSequence::MovePictureAside() {
   };
 
   Node& board = screen->puzzle->GetNode();
-  const Rect safeArea = measure(screen->toolGroup->GetNode());
+  const Rect safeArea = measure(*GetCurrentGameOverNode().Parent());
   const Rect belowBackButton =
-      Rect::FromMinMax(safeArea.Min(), {safeArea.XMax(), measure(screen->backButton->GetNode()).y});
+      Rect::FromMinMax(safeArea.Min(), {safeArea.XMax(), measure(screen->tools.backButton->GetNode()).y});
   const CompletionDisplayLayout layout =
       CalculateCompletionDisplayLayout(belowBackButton, measure(GetCurrentGameOverNode()), measure(board).Size());
 
@@ -163,20 +167,25 @@ void CompletionSequence::ShowSaveShareBtn() {
   puzzle.saveShareContent->SetActive(true);
   puzzle.SetButtonsScale();
 
-  CanvasGroup& buttons = puzzle.saveShareContent->GetOrAdd<CanvasGroup>();
+  CanvasGroup& buttons = GroupOf(*puzzle.saveShareContent);
   buttons.SetAlpha(0);
   Fade(buttons, 1, FadeTime);
 }
 
+std::array<CanvasGroup*, 3> CompletionSequence::ToolGroups() const {
+  return {&GroupOf(*screen->tools.topGroup), &GroupOf(*screen->tools.newbieToolGroup),
+          &GroupOf(screen->puzzlePiecesPanel->GetNode())};
+}
+
 void CompletionSequence::SetToolsUsable(bool usable) {
-  for (CanvasGroup* group : {screen->topGroup, screen->toolGroup, screen->trayGroup}) {
+  for (CanvasGroup* group : ToolGroups()) {
     group->SetInteractable(usable);
     group->SetBlocksRaycasts(usable);
   }
 }
 
 void CompletionSequence::SetBackUsable(bool usable, Seconds fadeTime) {
-  CanvasGroup& back = screen->backButton->GetNode().GetOrAdd<CanvasGroup>();
+  CanvasGroup& back = GroupOf(screen->tools.backButton->GetNode());
   back.SetInteractable(usable);
   KillTweens(back);
   Fade(back, usable ? 1 : 0, fadeTime);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "Tesselko.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace tesselko {
 
@@ -35,6 +38,7 @@ private:
   void OnSequenceComplete();
   Routine ShowCompletionAdAfterVideo();
   void ShowSaveShareBtn();
+  std::array<CanvasGroup*, 3> ToolGroups() const;
   void SetToolsUsable(bool usable);
   void SetBackUsable(bool usable, Seconds fadeTime);
   Node& GetCurrentGameOverNode() const;

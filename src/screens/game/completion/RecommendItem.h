@@ -3,14 +3,14 @@
 #include "Tesselko.h"
 #include "content/pictures/BasePictureItemViewData.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/RawImage.h"
+#include "framework/kit/PictureFrame.h"
 
 namespace tesselko {
 
 // One recommended picture. A tap opens the piece-count chooser for it.
 class RecommendItem : public Component {
 public:
-  RecommendItem(RawImage& picture, Node& emptyIcon) : mPicture(picture), mEmptyIcon(emptyIcon) {}
+  explicit RecommendItem(PictureFrame& picture) : mPicture(picture) {}
 
   // Null empties the tile. Works while it is hidden.
   void SetItemData(const PictureItemPtr& itemData);
@@ -19,10 +19,7 @@ public:
   void OnPictureClicked() const;
 
 private:
-  void ShowTexture(TexturePtr texture);
-
-  Handle<RawImage> mPicture;
-  Handle<Node> mEmptyIcon;
+  Handle<PictureFrame> mPicture;
   PictureItemPtr mItemData;
 };
 
