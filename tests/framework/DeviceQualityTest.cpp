@@ -13,15 +13,20 @@ using enum DeviceQualityTier;
 
 DetectedTier Detect(std::string gpu, int memory = 8192) {
   return DetectTier({.memoryMegabytes = memory, .processorCount = 8, .processorMegahertz = 2800},
-                    {.name = std::move(gpu), .apiVersion = "3.2", .maxTextureSize = 16384, .shaderLevel = 50, .supportsCompute = true});
+                    {.name = std::move(gpu),
+                     .apiVersion = "3.2",
+                     .maxTextureSize = 16384,
+                     .shaderLevel = 50,
+                     .supportsCompute = true});
 }
 
 TEST(TierDetection, ScoresThenCaps) {
   const std::tuple<const char*, int, int, DeviceQualityTier> cases[] = {
-      {"Adreno (TM) 740", 8192, 15, High}, {"Adreno (TM) 610", 8192, 11, Medium}, {"Adreno (TM) 540", 8192, 9, Low},
-      {"Adreno X1-85", 8192, 7, Medium},   {"Mali-G78 MP14", 2999, 5, Low},       {"Mali-G78 MP14", 3000, 10, High},
-      {"Mali-G57", 8192, 11, Medium},      {"Mali-G52", 8192, 9, Low},            {"PowerVR GE8320", 8192, 11, Low},
-      {"", 0, 7, Medium}};
+      {"Adreno (TM) 740", 8192, 15, High}, {"Adreno (TM) 610", 8192, 11, Medium},
+      {"Adreno (TM) 540", 8192, 9, Low},   {"Adreno X1-85", 8192, 7, Medium},
+      {"Mali-G78 MP14", 2999, 5, Low},     {"Mali-G78 MP14", 3000, 10, High},
+      {"Mali-G57", 8192, 11, Medium},      {"Mali-G52", 8192, 9, Low},
+      {"PowerVR GE8320", 8192, 11, Low},   {"", 0, 7, Medium}};
   for (const auto& [gpu, memory, score, tier] : cases) {
     const DetectedTier detected = Detect(gpu, memory);
     EXPECT_EQ(detected.score, score) << gpu;

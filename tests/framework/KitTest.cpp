@@ -31,7 +31,8 @@ TEST_F(KitTest, SamplerAnswersTouchesAndKeepsLongLabelsInside) {
   const Placement place = At::Center({0, Theme::ButtonHeight});
   Kit::PillButton(buttons, "Play", place, "Play"_loc, Kit::Primary, "play_arrow");
   Kit::VideoButton(buttons, "Video", place, "Watch a video");
-  Button& wordy = Kit::PillButton(buttons, "Wordy", place, "Alle gespeicherten Puzzles löschen", Kit::Secondary, "delete");
+  Button& wordy =
+      Kit::PillButton(buttons, "Wordy", place, "Alle gespeicherten Puzzles löschen", Kit::Secondary, "delete");
   Node& tools = Kit::Row(buttons, "Tools", place);
   Kit::IconButton(tools, "Hint", At::Center({110, 110}), "lightbulb", Kit::Primary);
   Kit::IconButton(tools, "Share", At::Center({110, 110}), "share");
@@ -52,7 +53,8 @@ TEST_F(KitTest, SamplerAnswersTouchesAndKeepsLongLabelsInside) {
 }
 
 TEST_F(KitTest, FailedListOffersRetry) {
-  auto& states = Kit::ListStates(*tabs[0], "States", At::Fill(), "No puzzles yet", "Pictures you start will wait here.");
+  auto& states =
+      Kit::ListStates(*tabs[0], "States", At::Fill(), "No puzzles yet", "Pictures you start will wait here.");
   int retries = 0;
   states.onRetry.Connect(states, [&] { ++retries; });
   states.Show(ListState::Empty);

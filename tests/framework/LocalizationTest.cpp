@@ -28,8 +28,8 @@ protected:
 
 TEST_F(Localization, EveryLaunchStartsInTheDevicesLanguageIfItIsCarried) {
   const std::tuple<const char*, LanguageType, const char*> cases[] = {
-      {"de-AT", German, "de"},  {"zh", ChineseSimplified, "zh"}, {"zh-HK", ChineseTraditional, "zh-TW"},
-      {"hi-IN", English, "en"}, {"fr-FR", English, "en"},        {"nb-NO", Norwegian, "en"},
+      {"de-AT", German, "de"},     {"zh", ChineseSimplified, "zh"}, {"zh-HK", ChineseTraditional, "zh-TW"},
+      {"hi-IN", English, "en"},    {"fr-FR", English, "en"},        {"nb-NO", Norwegian, "en"},
       {"es-ES", Spanish, "es_419"}};
   for (const auto& [tag, language, requestCode] : cases) {
     Manager().ChangeLanguage(Hindi);

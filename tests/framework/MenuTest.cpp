@@ -28,7 +28,8 @@ protected:
     MenuSceneTest::OnLaunch();
     RegisterNote<NoteA>("A");
     RegisterNote<NoteB>("B");
-    OverlayTemplates::Register<DetailPage>([](Node& node) { Kit::Header(Kit::Page(node.Add<DetailPage>()), "Detail"); });
+    OverlayTemplates::Register<DetailPage>(
+        [](Node& node) { Kit::Header(Kit::Page(node.Add<DetailPage>()), "Detail"); });
   }
 
   template <class T>

@@ -46,7 +46,8 @@ TEST_F(Messaging, APublishCallsTheHandlersItBeganWithUntilOneThrows) {
   Listener remover{[&] { MessageBus::Unsubscribe(Message, removed, &Listener::Hear); }};
   Listener thrower{[] { throw std::runtime_error("broken handler"); }};
   Listener skipped{Note('s')};
-  for (Listener* listener : {&remover, &removed, &thrower, &skipped}) MessageBus::Subscribe(Message, *listener, &Listener::Hear);
+  for (Listener* listener : {&remover, &removed, &thrower, &skipped})
+    MessageBus::Subscribe(Message, *listener, &Listener::Hear);
   log.Expect("broken handler");
   EXPECT_EQ(Publish(), "r");
   EXPECT_EQ(Publish(), "");

@@ -1,10 +1,9 @@
-#include <sys/ptrace.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -46,10 +45,11 @@ TEST_F(AppSave, FileFormatsAreFixed) {
   Play("a", 3, 36);
   AddUnlockCategory({.CategoryId = 9, .PictureURL = "u", .Count = 20, .Diamond = 150, .Name = "Cats"});
   AddUnlockCategory({.CategoryId = 9, .Name = "Again"});
-  EXPECT_EQ(Files::Read(File()),
-            R"({"Diamand":100,"PlayedPuzzleDatas":[{"PuzzleId":"a","SettingsId":"s36","PlacedCount":3,)"
-            R"("PictureURL":"http://p/a","TotalCount":36,"PictureType":"normal","CategoryId":7,"PictureSource":"banner"}],)"
-            R"("UnlockedCategoryDatas":[{"CategoryId":9,"PictureURL":"u","Count":20,"Diamond":150,"Name":"Cats"}]})");
+  EXPECT_EQ(
+      Files::Read(File()),
+      R"({"Diamand":100,"PlayedPuzzleDatas":[{"PuzzleId":"a","SettingsId":"s36","PlacedCount":3,)"
+      R"("PictureURL":"http://p/a","TotalCount":36,"PictureType":"normal","CategoryId":7,"PictureSource":"banner"}],)"
+      R"("UnlockedCategoryDatas":[{"CategoryId":9,"PictureURL":"u","Count":20,"Diamond":150,"Name":"Cats"}]})");
 
   const std::string game =
       R"({"puzzleId":"a","settingsId":"s36","saveTime":5000000000,"pictureURL":"u","autoSnapCount":1,)"

@@ -1,6 +1,7 @@
 #include "framework/kit/Pages.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "framework/controls/ButtonScaleEffect.h"
 #include "framework/layout/SaveAreaAutoFit.h"
 #include "framework/tween/AlphaTween.h"
@@ -8,6 +9,8 @@
 
 namespace tesselko::Kit {
 namespace {
+
+constexpr float EdgeShadowWidth = 48;
 
 Node& FillWithColor(MenuOverlay& overlay, Color background) {
   Node& node = overlay.GetNode().Stretch();
@@ -23,7 +26,13 @@ Node& SafeArea(Node& parent) {
 }
 
 Node& Page(MenuOverlay& overlay, Color background) {
-  return SafeArea(FillWithColor(overlay, background));
+  Node& node = FillWithColor(overlay, background);
+  // Off the screen except during a slide, when it tells this page from the one behind it.
+  Node& edge = Group(node, "Edge", {{0, 0}, {0, 1}, {-EdgeShadowWidth, 0}, {}});
+  edge.Add<RectMask>();
+  const Insets underThePage{EdgeShadowWidth, -EdgeShadowWidth, -2 * EdgeShadowWidth, -EdgeShadowWidth};
+  Box(edge, "Shadow", At::Fill(underThePage), Color::Black().WithAlpha(0.3f)).SetEdgeBlur(2 * EdgeShadowWidth);
+  return SafeArea(node);
 }
 
 // The canvas has the page's colour behind all its tabs.

@@ -11,9 +11,7 @@ const std::vector<LanguageType>& AvailableLanguages() {
 }
 
 int CurrentIndex() {
-  const auto& languages = AvailableLanguages();
-  const auto current = std::ranges::find(languages, LocalizationManager::Instance().CurrentLanguage());
-  return current != languages.end() ? static_cast<int>(current - languages.begin()) : 0;
+  return LocalizationManager::Instance().CurrentLanguageIndex();
 }
 
 }  // namespace
@@ -58,11 +56,6 @@ void LanguageSelector::OnDropdownValueChanged(int index) {
 void LanguageSelector::OnLanguageChanged(LanguageType /*oldLanguage*/, LanguageType /*newLanguage*/) {
   if (languageDropdown) languageDropdown->SetValueWithoutNotify(CurrentIndex());
   UpdateCurrentLanguageText();
-}
-
-void LanguageSelector::Step(int places) {
-  const int count = static_cast<int>(AvailableLanguages().size());
-  ChangeLanguage(AvailableLanguages().at((CurrentIndex() + places + count) % count));
 }
 
 std::string LanguageSelector::NameOf(LanguageType language) const {

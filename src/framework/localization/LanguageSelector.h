@@ -12,8 +12,8 @@ namespace tesselko {
 class LanguageSelector : public Component {
 public:
   void ChangeLanguage(LanguageType newLanguage) { LocalizationManager::Instance().ChangeLanguage(newLanguage); }
-  void SelectPreviousLanguage() { Step(-1); }
-  void SelectNextLanguage() { Step(1); }
+  void SelectPreviousLanguage() { LocalizationManager::Instance().StepLanguage(-1); }
+  void SelectNextLanguage() { LocalizationManager::Instance().StepLanguage(1); }
   // For after tables have been added or removed.
   void RefreshLanguageList();
 
@@ -35,7 +35,6 @@ private:
   void UpdateCurrentLanguageText();
   void OnDropdownValueChanged(int index);
   void OnLanguageChanged(LanguageType oldLanguage, LanguageType newLanguage);
-  void Step(int places);
   std::string NameOf(LanguageType language) const;
 };
 

@@ -90,6 +90,16 @@ void LocalizationManager::ChangeLanguage(LanguageType newLanguage) {
   Log::Info("Language changed to: {}", name);
 }
 
+void LocalizationManager::StepLanguage(int places) {
+  const int count = static_cast<int>(supportedLanguages.size());
+  ChangeLanguage(supportedLanguages.at((CurrentLanguageIndex() + places + count) % count));
+}
+
+int LocalizationManager::CurrentLanguageIndex() const {
+  const auto current = std::ranges::find(supportedLanguages, currentLanguage);
+  return current != supportedLanguages.end() ? static_cast<int>(current - supportedLanguages.begin()) : 0;
+}
+
 std::string LocalizationManager::GetCurrentLanguageNativeName() const {
   return LanguageUtility::GetLanguageNativeName(currentLanguage);
 }

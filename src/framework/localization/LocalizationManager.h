@@ -36,6 +36,10 @@ public:
   void SetCurrentLanguage(LanguageType language);
   // Refuses, with a warning, a language that is not supported.
   void ChangeLanguage(LanguageType newLanguage);
+  // To the next (1) or the previous (-1) supported language, wrapping round.
+  void StepLanguage(int places);
+  // Among the supported languages; 0 when it is not one of them.
+  int CurrentLanguageIndex() const;
   std::string GetCurrentLanguageNativeName() const;
   // The default language first.
   const std::vector<LanguageType>& SupportedLanguages() const { return supportedLanguages; }
