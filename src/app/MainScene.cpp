@@ -5,9 +5,17 @@
 #include "framework/kit/Kit.h"
 #include "framework/menu/OverlayTemplates.h"
 #include "puzzle/input/InputGestureService.h"
+#include "saves/Settings.h"
+#include "screens/collections/CollectionDetailPanel.h"
+#include "screens/collections/CollectionsPanel.h"
+#include "screens/daily/DailyPanel.h"
 #include "screens/game/GamePanel.h"
 #include "screens/game/chooser/PuzzleChooseDiffcultPanel.h"
+#include "screens/home/LibraryPanel.h"
+#include "screens/home/MainMenuBar.h"
+#include "screens/my_puzzles/MyPuzzlesPanel.h"
 #include "screens/rewards/RewardPopups.h"
+#include "screens/settings/SettingsPanel.h"
 
 namespace tesselko {
 namespace {
@@ -19,6 +27,8 @@ void RegisterOverlays() {
     BuildGamePanel(node);
     ReportToTutorials(*node.Get<GamePanel>()->puzzle);
   });
+  OverlayTemplates::Register<CollectionDetailPanel>(BuildCollectionDetailPanel);
+  OverlayTemplates::Register<SettingsPanel>(BuildSettingsPanel);
   RegisterRewardPopups();
 }
 
@@ -29,7 +39,18 @@ void AddServices(Node& root) {
 }
 
 // A tab and its header are matched by their rank.
-void AddTabs([[maybe_unused]] const Kit::MainCanvases& canvases) {}
+void AddTabs(const Kit::MainCanvases& canvases) {
+  auto& bar = canvases.tabBar.Add<MainMenuBar>();
+  const auto add = [&](std::string_view name, const Node::Builder& build, const std::string& icon, TextKey label) {
+    Kit::SceneOverlay(canvases.tabs, std::string{name}, build);
+    const Node& header = Kit::AddTab(canvases.tabBar, std::string{name} + "Tab", icon, label).GetNode();
+    bar.tabToggleComponents.emplace_back(header.Get<Toggle>());
+  };
+  add(Settings::InternalAppSettings::HomePanelMainOverlayName, BuildLibraryPanel, "home", "Home"_loc);
+  add("DailyPanel", BuildDailyPanel, "today", "Daily"_loc);
+  add("CollectionsPanel", BuildCollectionsPanel, "collections", "Collections"_loc);
+  add("MyPuzzlesPanel", BuildMyPuzzlesPanel, "extension", "My Puzzles"_loc);
+}
 
 }  // namespace
 

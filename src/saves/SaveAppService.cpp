@@ -147,6 +147,14 @@ void AddUnlockCategory(UnlockedCategoryData collection) {
   SaveAppData();
 }
 
+bool BuyCategory(UnlockedCategoryData collection) {
+  if (IsCategoryUnlocked(collection.CategoryId)) return true;
+  if (GetDiamand() < collection.Diamond) return false;
+  Current().Diamand -= collection.Diamond;
+  AddUnlockCategory(std::move(collection));
+  return true;
+}
+
 std::vector<UnlockedCategoryData> GetUnlockCollectionsDataList() {
   return Current().UnlockedCategoryDatas;
 }

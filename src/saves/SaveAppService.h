@@ -45,6 +45,9 @@ inline bool IsUnlockCollection(int categoryId) {
 }
 // Does nothing for a collection that is already unlocked.
 void AddUnlockCategory(UnlockedCategoryData collection);
+// Takes exactly its price and unlocks it, both in one write. One that is already unlocked costs nothing. False, with
+// nothing changed, when the player has too few stars.
+[[nodiscard]] bool BuyCategory(UnlockedCategoryData collection);
 std::vector<UnlockedCategoryData> GetUnlockCollectionsDataList();
 
 }  // namespace tesselko::SaveAppService

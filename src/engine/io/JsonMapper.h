@@ -17,7 +17,7 @@ namespace engine {
 
 enum class JsonMapping {
   Plain,  // names must match exactly; every member is written
-  Wire,   // names match in any letter case; every member is written
+  Wire,   // names match in any letter case; a null in a list of records is skipped; every member is written
   Disk,   // as Wire, and the members' JsonMemberOptions apply
 };
 
@@ -77,6 +77,7 @@ public:
       to.clear();
       if (from.IsNull()) return;
       for (const JsonValue& value : ElementsOf(from)) {
+        if (IsRecord<typename T::value_type> && value.IsNull() && mapping != JsonMapping::Plain) continue;
         typename T::value_type element{};
         Read(value, element);
         to.insert(to.end(), std::move(element));
@@ -137,6 +138,9 @@ private:
     JsonMapper& mapper;
     const JsonValue::Object& members;
   };
+
+  template <class T>
+  static constexpr bool IsRecord = requires(T record, MemberReader reader) { record.Members(reader); };
 
   struct MemberWriter {
     template <class T>

@@ -57,6 +57,13 @@ HeaderParts Header(Node& parent, const Words& title) {
   return {bar, back, Label(bar, "Title", At::Fill(clearOfButtons), title, Theme::Title.OneLine())};
 }
 
+Node& TabHeader(Node& parent, const Words& title) {
+  Node& bar = Group(parent, "Header", At::TopBand(Theme::HeaderHeight));
+  const Insets clearOfButtons{.left = Theme::Margin, .right = Theme::Margin + 2 * (Theme::TouchSize + Theme::Gap)};
+  Label(bar, "Title", At::Fill(clearOfButtons), title, Theme::Title.Left().OneLine());
+  return bar;
+}
+
 void SceneOverlay(Node& parent, std::string name, const Node::Builder& build) {
   parent.AddChild(std::move(name), [&](Node& node) {
     build(node);

@@ -27,6 +27,8 @@ struct HeaderParts {
   Text& title;
 };
 HeaderParts Header(Node& parent, const Words& title);
+// A tab's header: the title at its left, and room for two buttons at its right. Gives the bar.
+Node& TabHeader(Node& parent, const Words& title);
 
 // Builds an overlay that is part of the scene from the start, and hides it unless it is the default one.
 void SceneOverlay(Node& parent, std::string name, const Node::Builder& build);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "engine/ui/RawImage.h"
+#include "framework/kit/PictureFrame.h"
 #include "framework/menu/MenuOverlay.h"
 #include "screens/collections/CollectionDetailOpenData.h"
 
@@ -11,7 +11,7 @@ class CollectionDetailGridView;
 class GemGroupItem;
 
 // A page of the sub-view canvas with one collection: its cover, its pictures and, while it is locked, the button
-// that buys it. Opened with a CollectionDetailOpenData.
+// that buys it. Opened with a CollectionDetailOpenData; opened without, it stays as it is.
 class CollectionDetailPanel : public MenuOverlay {
 public:
   void Open(AnyOpenData openData) override;
@@ -23,14 +23,14 @@ public:
   Handle<GemGroupItem> gemGroupItem;
   Handle<Button> btnBuy;
   // The cover.
-  Handle<RawImage> mListBG;
+  Handle<PictureFrame> mListBG;
 
 protected:
   void OnEnable() override { UpdateView(); }
 
 private:
   void UpdateView();
-  void ShowCover(TexturePtr texture);
+  void ShowCover(TexturePtr texture, bool fadeIn);
 
   std::shared_ptr<const CollectionDetailOpenData> mOpenData;
 };

@@ -2,6 +2,7 @@
 
 #include "content/pictures/TextureService.h"
 #include "framework/layout/FitUtils.h"
+#include "screens/home/tiles/Utilities.h"
 
 namespace tesselko {
 
@@ -28,13 +29,19 @@ void PictureTileRow::LayoutItems() {
   GetNode().SetHeight(side);
 }
 
-void PictureTileRow::ShowRow(std::span<const PictureItemPtr> pictures, int row) {
-  std::size_t index = row * mItemList.size();
-  for (const auto& tile : mItemList) {
-    const PictureItemPtr picture = index < pictures.size() ? pictures[index++] : nullptr;
-    tile->GetNode().SetActive(picture != nullptr);
-    if (picture)
-      tile->SetItemData(picture, 0, TextureService::Instance()->IsCacheTexture(picture->PictureURL()) ? 0 : 1);
+void PictureTileRow::ShowRow(std::span<const PictureItemPtr> pictures, int row, Appearance appearance) {
+  constexpr int StaggeredColumns = 2;
+  for (int column = 0; column < std::ssize(mItemList); ++column) {
+    BasePictureItemViewComponent& tile = *mItemList[column];
+    const std::size_t index = row * mItemList.size() + column;
+    tile.GetNode().SetActive(index < pictures.size());
+    if (index >= pictures.size()) continue;
+
+    const bool isCached = TextureService::Instance()->IsCacheTexture(pictures[index]->PictureURL());
+    const auto delays = appearance == Appearance::Staggered
+                            ? Utilities::CalculateDelay(isCached, StaggeredColumns, row, column)
+                            : Utilities::AppearDelays{.showDelay = isCached ? 0.0f : 1.0f};
+    tile.SetItemData(pictures[index], delays.loadDelay, delays.showDelay);
   }
 }
 
