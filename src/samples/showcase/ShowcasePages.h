@@ -15,5 +15,6 @@ void BuildPopupPage(Node& page);
 void BuildVideoPage(Node& page);
 void BuildBackgroundsPage(Node& page);
 void BuildSpriteSheetPage(Node& page);
+void BuildRegionPage(Node& page);
 
 }  // namespace tesselko::Showcase

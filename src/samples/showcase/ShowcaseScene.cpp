@@ -27,6 +27,7 @@ constexpr Page Pages[] = {
     {"Video", Showcase::BuildVideoPage},
     {"Backdrops", Showcase::BuildBackgroundsPage},
     {"Sprites", Showcase::BuildSpriteSheetPage},
+    {"Regions", Showcase::BuildRegionPage},
 };
 
 constexpr int ChipTextUnits = 36;

@@ -98,7 +98,8 @@ void PuzzleToolBar::OnButtonClearClicked() {
 }
 
 void PuzzleToolBar::OnButtonSortClicked() {
-  if (!isSortCornerPieces && puzzlePanel->IsAllCornerPiecesOnBoard()) return;
+  // The board is asked and not its view, which knows nothing of a border that was finished before the game resumed.
+  if (!isSortCornerPieces && puzzle->IsAllCornerPiecesOnBoard()) return;
   if (auto* firstRun = NewbeeManager::Instance()) {
     firstRun->StopNewbeeStep(NewbeeStep::Newbee_FirstPlay);
     firstRun->FinishNewbeeStep(NewbeeStep::Newbee_FirstPlay);
