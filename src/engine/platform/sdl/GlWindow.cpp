@@ -17,6 +17,12 @@ constexpr Vec2Int SmallestWindow{180, 320};
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// Left to choose, SDL answers a missing display by falling back to drivers that show nothing.
+const char* DesktopDrivers() {
+  if (const char* chosen = SDL_getenv(SDL_HINT_VIDEODRIVER)) return chosen;
+  return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 Vec2Int PortraitSizeForDesktop() {
   SDL_Rect desktop{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(0, &desktop);
@@ -43,21 +49,13 @@ void KeepDriverLoaded() {
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(bool offscreen) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : SDL_getenv(SDL_HINT_VIDEODRIVER),
-                          SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DesktopDrivers(), SDL_HINT_OVERRIDE);
   // In a window SDL turns SIGINT and SIGTERM into quit events; without one nobody would read them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-
-  // With no display SDL falls back to drivers that show nothing.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!offscreen && (driver == "offscreen" || driver == "dummy") && !SDL_getenv(SDL_HINT_VIDEODRIVER)) {
-    SDL_Quit();
-    throw std::runtime_error("There is no display to open a window on");
-  }
 }
 
 GlWindow::VideoSystem::~VideoSystem() {
