@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "play/GameTest.h"
+#include "player/ScriptedPlayer.h"
 #include "screens/home/LibraryPanel.h"
 #include "screens/home/chips/HomeCategoryItem.h"
 #include "screens/home/list/HomeTreeScrollView.h"

@@ -37,8 +37,14 @@ Node& Node::Stretch(const Insets& margins) {
   return SetAnchors({0, 0}, {1, 1}).SetOffsets({margins.left, margins.bottom}, {-margins.right, -margins.top});
 }
 
+// In one step: a stretched node would otherwise pass through a size of nothing, and the lists below it would lose
+// their places.
 Node& Node::Place(Vec2 anchor, Vec2 offset, Vec2 fixedSize) {
-  return SetAnchors(anchor).SetPivot(anchor).SetAnchoredPosition(offset).SetSizeDelta(fixedSize);
+  anchorMin = anchorMax = pivot = anchor;
+  anchoredPosition = offset;
+  SetSizeDelta(fixedSize);
+  RefreshRect();
+  return *this;
 }
 
 bool Node::ContainsWorldPoint(Vec2 point, const Insets& padding) const {

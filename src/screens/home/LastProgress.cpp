@@ -8,6 +8,7 @@
 #include "saves/SaveAppService.h"
 #include "screens/home/tiles/PictureActions.h"
 #include "screens/home/tiles/ProgressText.h"
+#include "screens/my_puzzles/MyPuzzleHistoryItemData.h"
 
 namespace tesselko {
 namespace {
@@ -75,7 +76,7 @@ void LastProgress::OnPointerUp(const PointerEvent& event) {
 
 void LastProgress::OnPictureClicked() {
   if (!data || data->PuzzleId.empty()) return;
-  const PictureItemPtr picture = BasePictureItemViewData::From(*data);
+  const PictureItemPtr picture = std::make_shared<MyPuzzleHistoryItemData>(*data);
   PictureActions::ReportClicked(*picture);
   PictureActions::OpenChooser(picture);
   Hide();

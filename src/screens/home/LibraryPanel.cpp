@@ -10,7 +10,6 @@
 #include "framework/menu/MenuController.h"
 #include "framework/messaging/EventQueueManager.h"
 #include "framework/util/GameUtil.h"
-#include "progress/journey/JourneyDataManager.h"
 #include "screens/home/LastProgress.h"
 #include "screens/home/list/HomeTreeScrollView.h"
 #include "screens/rewards/GetRewardOverlayOpenData.h"
@@ -94,7 +93,6 @@ Routine LibraryPanel::Greet() {
   // As the scene loads, this tab is enabled before the popup canvas has woken.
   co_await NextFrame();
   auto& queue = EventQueueManager::Instence();
-  // JOURNEY
   if (CanShowDailyRewardToday()) queue.EnqueueEvent(*this, [this] { GrantDailyReward(); });
   queue.ProcessNextEvent();
 }

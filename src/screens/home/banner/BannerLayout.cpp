@@ -61,7 +61,9 @@ void BuildDailyCard(Node& node) {
   AddDate(view, card);
 
   const Placement right{{DateShare, 0}, {1, 1}, {0, PictureInset}, Vec2{-PictureInset}};
-  view.mImageSelect = Kit::Picture(card, "Cover", right, Theme::TileRadius - PictureInset / 2).Picture();
+  const PictureFrame& frame = Kit::Picture(card, "Cover", right, Theme::TileRadius - PictureInset / 2);
+  frame.Placeholder().Get<Image>()->SetColor(Color::White().WithAlpha(0.16f));
+  view.mImageSelect = frame.Picture();
   view.SetItemSelected(false);
 }
 
@@ -75,7 +77,7 @@ void BuildBannerCarousel(Node& node) {
   view.mLoopListView->AddTemplate({"ItemPrefab", BuildCollectionPage});
 
   // They hang into the gap below the row.
-  view.dots = Kit::Row(node, "Dots", At::BottomBand(DotSize.y, -30), 10).Add<PageDots>();
+  view.dots = Kit::Row(node, "Dots", At::BottomBand(DotSize.y, 2 - Theme::Gap), 10).Add<PageDots>();
   view.dots->mDotTemplate = {"dot", BuildDot};
   node.SetHeight(BannerHeight(node.Size().x));
 }

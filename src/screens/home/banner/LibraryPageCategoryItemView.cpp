@@ -28,6 +28,7 @@ void LibraryPageCategoryItemView::SetItemData(BannerPagePtr itemData) {
     if (!cover || url != mItemData->PictureURL()) return;
     mImageSelect->SetTexture(std::move(cover));
     SetItemSelected(true);
+    mImageSelect->SetAlpha(1);
     if (fades) FadePictureIn(*mImageSelect);
   });
 }
