@@ -28,8 +28,6 @@ constexpr float TabIconSize = 56;
 constexpr float TabTopMargin = 20;
 constexpr float TabLabelHeight = 46;
 constexpr float TabLabelSize = 30;
-// The bar's colour runs on below the safe area, further than any system bar is high.
-constexpr float TabBarBleed = 400;
 
 void AddTabLook(Node& parent, const std::string& icon, const Words& words, Color iconColor, Color textColor) {
   Icon(Group(parent, "Emblem", At::Top(TabHighlightSize, TabTopMargin)), "Icon", At::Center(Vec2{TabIconSize}), icon,
@@ -41,7 +39,7 @@ void AddTabLook(Node& parent, const std::string& icon, const Words& words, Color
 Node& TabBar(Node& safe) {
   Node& bar = Group(safe, "TabBar", At::BottomBand(Theme::TabBarHeight));
   Shadow(bar, At::TopBand(2 * Theme::Margin, 0, -Theme::Margin), 0);
-  Box(bar, "Face", At::Fill({.bottom = -TabBarBleed}), Theme::Card).SetRaycastTarget(true);
+  Box(bar, "Face", At::Fill({.bottom = -Theme::SafeAreaBleed}), Theme::Card).SetRaycastTarget(true);
   Node& headers = Group(bar, "Headers");
   headers.Add<LinearLayout>(AxisX, LinearLayoutOptions{.padding = Insets::Symmetric(Theme::Gap / 2, 0),
                                                        .widths = ChildSize::Fill,

@@ -31,6 +31,8 @@ constexpr float ButtonHeight = 132;
 constexpr float TouchSize = 110;
 constexpr float HeaderHeight = 160;
 constexpr float TabBarHeight = 168;
+// How far a colour runs on beyond the safe area: further than any notch or system bar reaches.
+constexpr float SafeAreaBleed = 400;
 
 constexpr Seconds SlideTime = 0.3f;
 constexpr Seconds FadeTime = 0.25f;

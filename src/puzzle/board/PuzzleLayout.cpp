@@ -1,8 +1,7 @@
 // The board's own nodes, its measures and its place on the screen.
 
 #include "engine/core/Screen.h"
-#include "engine/ui/Text.h"
-#include "framework/controls/ButtonScaleEffect.h"
+#include "puzzle/board/PictureButtons.h"
 #include "puzzle/board/Puzzle.h"
 #include "saves/GameState.h"
 #include "saves/SettingsGameManager.h"
@@ -14,9 +13,6 @@ namespace {
 constexpr float SingleRowTrayRoom = 464;
 constexpr float DoubleRowTrayRoom = 704;
 
-constexpr float PictureButtonSize = 110;
-constexpr float PictureButtonGap = 24;
-constexpr Color PictureButtonColor = Color::White().WithAlpha(0.92f);
 constexpr Color EmptyBoardShade = Color::Black().WithAlpha(0.16f);
 
 template <class Picture>
@@ -24,17 +20,6 @@ Picture& AddLayer(Node& board, std::string name) {
   auto& picture = board.AddChild(std::move(name)).Stretch().Add<Picture>();
   picture.SetRaycastTarget(false);
   return picture;
-}
-
-Button& AddPictureButton(Node& corner, std::string name, std::string icon, float placeFromRight) {
-  const Vec2 offset{-PictureButtonGap - placeFromRight * (PictureButtonSize + PictureButtonGap), PictureButtonGap};
-  Node& node = corner.AddChild(std::move(name)).Place({1, 0}, offset, Vec2(PictureButtonSize));
-  node.Add<Image>(PictureButtonColor).SetCornerRadius(Image::FullyRound);
-  node.AddChild("Icon").Stretch().Add<Text>(std::move(icon), TextStyle{.face = FontFace::Icons, .size = 56},
-                                            Color::Hex(0x26252B));
-  auto& button = node.Add<Button>();
-  node.Add<ButtonScaleEffect>();
-  return button;
 }
 
 // Tries the low side first, which decides in an area too small for the piece.
@@ -53,11 +38,10 @@ void Puzzle::BuildParts() {
   imgPuzzleFinal = AddLayer<RawImage>(board, "PuzzleFinal");
   imgPuzzleFinal->GetNode().SetActive(false);
 
-  // It has no size and sits on the picture's corner, so that scaling it keeps the buttons in that corner.
-  saveShareContent = board.AddChild("SaveShareContent").Place({1, 0}, {}, {});
-  saveShareContent->SetActive(false);
-  savePicBtn = AddPictureButton(*saveShareContent, "SavePicBtn", "file_download", 1);
-  sharePicBtn = AddPictureButton(*saveShareContent, "SharePicBtn", "share", 0);
+  const PictureButtons buttons = BuildPictureButtons(board);
+  saveShareContent = buttons.group;
+  savePicBtn = buttons.save;
+  sharePicBtn = buttons.share;
 }
 
 Vec2 Puzzle::LocalCellCenter(Vec2Int cell) const {

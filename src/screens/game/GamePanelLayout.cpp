@@ -1,15 +1,18 @@
+#include "engine/core/Screen.h"
 #include "framework/kit/Kit.h"
 #include "puzzle/board/Puzzle.h"
 #include "screens/game/GamePanel.h"
-#include "screens/game/PictureButtonsLayout.h"
 #include "screens/game/completion/CompletionVideoPlayer.h"
 #include "screens/game/completion/GameOverView.h"
+#include "screens/game/tools/SelectPuzzleView.h"
 
 namespace tesselko {
 namespace {
 
-// The mask runs on beyond the safe area, further than any notch or system bar reaches.
-constexpr float MaskBleed = 400;
+// The banner rises by the height of the notch and the system bars together, and so must whatever leaves room for it.
+void LiftWithBanner(Node& node) {
+  node.SetAnchors({0, 1 - Screen::SafeArea().height / Screen::Size().y}, node.AnchorMax());
+}
 
 }  // namespace
 
@@ -22,14 +25,15 @@ void BuildGamePanel(Node& node) {
   screen.puzzlePanel = area.puzzlePanel;
   screen.puzzlePiecesPanel = area.tray;
   screen.tools = BuildGameTools(node, area);
+  LiftWithBanner(*area.root);
+  LiftWithBanner(screen.tools.toolBar->selectPuzzleView->GetNode());
 
   Puzzle& puzzle = *area.puzzle;
   puzzle.imgPuzzleFrame->SetSprite(Sprite::Load("game/picture_frame"));
   screen.completionVideoPlayer = puzzle.imgPuzzleFinal->GetNode().Add<CompletionVideoPlayer>();
-  LayOutPictureButtons(*puzzle.saveShareContent, *puzzle.savePicBtn, *puzzle.sharePicBtn);
 
   Node& safe = Kit::SafeArea(node);
-  screen.mask = Kit::Box(safe, "Mask", At::Fill(Insets::Symmetric(0, -MaskBleed)), Color::Clear());
+  screen.mask = Kit::Box(safe, "Mask", At::Fill(Insets::Symmetric(0, -Theme::SafeAreaBleed)), Color::Clear());
   screen.gameOverView = safe.AddChild("GameOverView", BuildGameOverView).Get<GameOverView>();
 }
 

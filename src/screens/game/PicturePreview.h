@@ -11,9 +11,11 @@ namespace tesselko {
 inline void RequestPreview(const std::string& pictureId, const std::string& url, const Trackable& owner,
                            TextureService::Callback onLoaded) {
   TextureService& textures = *TextureService::Instance();
-  if (CategoryPictureLocalData::Instance().HasPreSetPic(pictureId))
-    return onLoaded(textures.GetTextureByPicId(pictureId));
-  textures.RequestTexture(url, TextureService::ThumbnailSize, false, owner, std::move(onLoaded));
+  if (CategoryPictureLocalData::Instance().HasPreSetPic(pictureId)) {
+    textures.RequestTextureByPicId(pictureId, owner, std::move(onLoaded));
+  } else {
+    textures.RequestTexture(url, TextureService::ThumbnailSize, false, owner, std::move(onLoaded));
+  }
 }
 
 }  // namespace tesselko

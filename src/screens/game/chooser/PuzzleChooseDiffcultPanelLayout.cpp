@@ -1,7 +1,7 @@
 #include "engine/ui/layout/AspectRatioFitter.h"
 #include "framework/audio/AudioService.h"
 #include "framework/kit/Kit.h"
-#include "screens/game/PictureButtonsLayout.h"
+#include "puzzle/board/PictureButtons.h"
 #include "screens/game/chooser/PieceCountStrip.h"
 #include "screens/game/chooser/PuzzleChooseDiffcultPanel.h"
 
@@ -31,11 +31,10 @@ void BuildPicture(PuzzleChooseDiffcultPanel& panel, Node& safe) {
   panel.imgPuzzlePicture =
       Kit::Picture(card, "Picture", At::Fill(Insets::All(PictureBorder)), Theme::PopupRadius - PictureBorder);
 
-  Node& buttons = panel.imgPuzzlePicture->GetNode().AddChild("SaveShareGroup");
-  panel.saveShareGroup = buttons;
-  panel.savePicBtn = buttons.AddChild("SavePicBtn").Add<Button>();
-  panel.sharePicBtn = buttons.AddChild("SharePicBtn").Add<Button>();
-  LayOutPictureButtons(buttons, *panel.savePicBtn, *panel.sharePicBtn);
+  const PictureButtons buttons = BuildPictureButtons(panel.imgPuzzlePicture->GetNode());
+  panel.saveShareGroup = buttons.group;
+  panel.savePicBtn = buttons.save;
+  panel.sharePicBtn = buttons.share;
 }
 
 void BuildChoice(PuzzleChooseDiffcultPanel& panel, Node& safe) {

@@ -26,7 +26,8 @@ void DressPlayArea(Node& screen, const PlayArea& area, PuzzleThemeChangePanel& t
   themes.imgShadowBG->SetSprite(Sprite::Load("tools/board_well"));
 
   themes.imgBarBG = area.barImage;
-  themes.bottomThemeBG = Kit::Box(area.tray->GetNode(), "BottomBar", At::Fill(), Theme::Muted);
+  themes.bottomThemeBG =
+      Kit::Box(area.tray->GetNode(), "BottomBar", At::Fill({.bottom = -Theme::SafeAreaBleed}), Theme::Muted);
   themes.bottomThemeBG->GetNode().SetAsFirstSibling();
 }
 

@@ -56,7 +56,7 @@ SelectPuzzleView& BuildSelectSheet(Node& screen, PuzzleThemeChangePanel& themes)
   sheet.closeBtn2 = Kit::HitArea(node, "Outside", At::TopBand(OutsideHeight, -OutsideHeight)).Add<Button>();
 
   // Its lower corners are off the screen.
-  const Placement body = At::Fill({.bottom = -2 * Theme::PopupRadius});
+  const Placement body = At::Fill({.bottom = -Theme::SafeAreaBleed});
   Kit::Shadow(node, body.Moved({0, 16}), Theme::PopupRadius, Color::Black().WithAlpha(0.3f));
   sheet.barBg = themes.sheetBG = Kit::Box(node, "Face", body, Theme::Card, Theme::PopupRadius);
 
