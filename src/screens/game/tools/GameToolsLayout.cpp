@@ -87,7 +87,7 @@ GameTools BuildGameTools(Node& screen, const PlayArea& area) {
   BuildToolBar(toolBar, Kit::SafeArea(*tools.topGroup), floating, themes);
 
   // These two lie over the other tools, which would change the tray behind their backs.
-  toolBar.selectPuzzleView = BuildSelectSheet(*tools.newbieToolGroup, themes);
+  toolBar.selectPuzzleView = BuildSelectSheet(floating, themes);
   toolBar.selectAreaView = BuildRegionPicker(*tools.newbieToolGroup);
   area.tray->SetSelectPuzzleView(toolBar.selectPuzzleView->GetNode());
   return tools;

@@ -38,7 +38,7 @@ void BuildSwatch(Node& grid, int index, ToggleGroup& group) {
 
 Node& BuildThemeView(PuzzleThemeChangePanel& themes) {
   const Vec2 size = Vec2(Columns, Rows) * (SwatchSize + SwatchGap) - SwatchGap + 2 * CardPadding;
-  Node& view = Kit::Group(themes.GetNode(), "ThemeView", At::Top(size, RowBottom + Theme::Gap));
+  Node& view = Kit::Group(themes.GetNode(), "ThemeView", At::TopRight(size, {Theme::Margin, RowBottom + Theme::Gap}));
   view.Add<PopIn>(0.9f);
   Kit::Shadow(view, At::Fill(), Theme::PopupRadius, Color::Black().WithAlpha(0.3f));
   themes.selectViewBG = Kit::Box(view, "Face", At::Fill(), Theme::Card, Theme::PopupRadius);

@@ -139,7 +139,8 @@ void BuildBubbles(PuzzleToolBar& toolBar, Node& floating) {
 }
 
 GetTipsAdItem& BuildOffer(Node& floating) {
-  Node& node = Kit::Group(floating, "HintOffer", At::TopRight(OfferSize, {28, RowBottom + 16}));
+  Node& node =
+      Kit::Group(floating, "HintOffer", At::TopRight(OfferSize, {Theme::Margin + 4, RowBottom + Theme::Gap + 4}));
   // Under the windows that the player opens.
   node.SetAsFirstSibling();
   auto& offer = node.Add<GetTipsAdItem>();

@@ -11,7 +11,7 @@ namespace tesselko::ToolLayouts {
 namespace {
 
 // Canvas units.
-constexpr float SheetTop = 380;
+constexpr float SheetTop = RowBottom + Theme::Gap;
 constexpr float HeaderHeight = 172;
 constexpr float BannerRoom = 196;
 constexpr float SendWidth = 640;
@@ -20,7 +20,7 @@ constexpr float TileSize = 236;
 constexpr float PreviewSize = 136;
 // Taller than any screen.
 constexpr float OutsideHeight = 6000;
-constexpr Color TileColor = Color::Hex(0x9A98A4, 0.18f);
+constexpr Color TileColor = Color::Hex(0xD6D4DE, 0.3f);
 
 void BuildItem(Node& node) {
   auto& item = node.SetSize(Vec2(TileSize)).Add<SelectPuzzleItem>();
@@ -47,8 +47,8 @@ Node& BuildGrid(Node& sheet) {
 
 }  // namespace
 
-SelectPuzzleView& BuildSelectSheet(Node& screen, PuzzleThemeChangePanel& themes) {
-  Node& node = Kit::Group(screen, "SelectSheet", At::Fill({.top = SheetTop}));
+SelectPuzzleView& BuildSelectSheet(Node& safeArea, PuzzleThemeChangePanel& themes) {
+  Node& node = Kit::Group(safeArea, "SelectSheet", At::Fill({.top = SheetTop}));
   node.Add<CanvasGroup>();
   node.Add<Image>(Color::Clear());
   auto& sheet = node.Add<SelectPuzzleView>();

@@ -27,7 +27,7 @@ Button& BuildBackButton(Node& safeArea, PuzzleThemeChangePanel& themes);
 // These are built hidden.
 Node& BuildThemeView(PuzzleThemeChangePanel& themes);
 PuzzleImageDisplayer& BuildPictureViewer(Node& safeArea);
-SelectPuzzleView& BuildSelectSheet(Node& screen, PuzzleThemeChangePanel& themes);
+SelectPuzzleView& BuildSelectSheet(Node& safeArea, PuzzleThemeChangePanel& themes);
 SelectAreaView& BuildRegionPicker(Node& screen);
 
 }  // namespace tesselko::ToolLayouts
