@@ -4,6 +4,8 @@
 #include "content/catalogue/CategoryPictureLocalData.h"
 #include "content/pictures/TextureService.h"
 #include "play/HomeScenario.h"
+#include "screens/home/chips/ChipLayout.h"
+#include "screens/home/chips/LibraryCategoryGridView.h"
 #include "screens/home/tiles/CollectionsPictureItemComponent.h"
 
 namespace tesselko {
@@ -209,6 +211,20 @@ TEST_F(HomeList, ReopeningTheGridDuringItsRequestMakesEachChipOnce) {
   EXPECT_EQ(ids.count(CategoryPictureCache::NewCategoryId), 1);
   TapText("Water");
   ExpectToEndOn("Water");
+}
+
+TEST_F(HomeList, TheRecycledGridOfCategoriesSwitchesTheListToo) {
+  AwaitHome();
+  Node& canvas = AddCanvas("Grid", 100);
+  canvas.AddChild("View", [](Node& node) {
+    auto& grid = node.Stretch().Add<RecycledGrid>(RecycledGridOptions{.columns = 3, .cellHeight = ChipStripHeight});
+    grid.AddTemplate({"ItemPrefab", BuildCategoryChip});
+    node.Add<LibraryCategoryGridView>().mLoopGridView = grid;
+  });
+  TapText("Animals");
+  canvas.Destroy();
+  AwaitPictures();
+  EXPECT_THAT(CategoriesInView(), Each("Animals"));
 }
 
 TEST_F(HomeList, TilesFillTheWidthInTwoColumnsAndInThreeOnATablet) {

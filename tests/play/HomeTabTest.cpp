@@ -139,7 +139,7 @@ TEST_F(HomeTab, ABannerWithoutDataKeepsTheLastOneAndAnEmptyDailyCardIgnoresTaps)
   EXPECT_TRUE(IsShowing<LibraryPanel>());
 }
 
-TEST_F(HomeTab, AfterARelaunchTheContinueCardAndTheBadgeAgreeAndTheCardResumes) {
+TEST_F(HomeTab, AfterARelaunchTheContinueCardTheBadgeAndMyPuzzlesAgreeAndTheCardResumes) {
   const std::string id = LeaveAGameHalfPlayed();
   Relaunch();
   AwaitHome();
@@ -159,6 +159,12 @@ TEST_F(HomeTab, AfterARelaunchTheContinueCardAndTheBadgeAgreeAndTheCardResumes) 
   TapText("Continue");
   EXPECT_TRUE(
       RunUntil([&] { return ScriptedPlayer::FindPuzzle() && ScriptedPlayer::PlacedCount() == played.PlacedCount; }));
+
+  Relaunch();
+  AwaitHome();
+  TapText("My Puzzles");
+  RunFor(1);
+  EXPECT_NE(AwaitText(percent).Path().find("MyPuzzlesPanel"), std::string::npos);
 }
 
 TEST_F(HomeTab, TheContinueCardLeavesByASwipeOrByItselfAndALateCoverDoesNotBringItBack) {

@@ -20,4 +20,7 @@ public:
   }
 };
 
+// Covers its parent, and is shown by activating its node.
+void BuildATTTipsPopup(Node& node);
+
 }  // namespace tesselko

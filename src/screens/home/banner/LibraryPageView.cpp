@@ -96,7 +96,7 @@ void LibraryPageView::ProcessBannerData(const HomeBannerDataResponse& response) 
   mLoopListView->SetRowCount(Copies * pageCount);
   mLoopListView->MoveTo(pageCount);
   timeOnPage = 0;
-  dots->SetCount(pageCount);
+  dots->ResetDots(pageCount);
   dots->SetCurrent(CurrentPage());
   AppAnalyticHandler::LogEvent(AppAnalyticEventName::library_page_show);
 }

@@ -8,10 +8,21 @@ constexpr float CurrentDotWidthUnits = 48;
 
 }  // namespace
 
-void PageDots::SetCount(int count) {
-  for (; std::ssize(dots) > count; dots.pop_back()) dots.back()->Destroy();
-  while (std::ssize(dots) < count) {
+void PageDots::ResetDots(int count) {
+  const int missing = count - static_cast<int>(dots.size());
+  missing > 0 ? AppendDots(missing) : RemoveDots(-missing);
+}
+
+void PageDots::AppendDots(int count) {
+  for (; count > 0; --count) {
     dots.emplace_back(GetNode().AddChild("dot" + std::to_string(dots.size()), mDotTemplate.build));
+  }
+}
+
+void PageDots::RemoveDots(int count) {
+  for (; count > 0 && !dots.empty(); --count) {
+    dots.back()->Destroy();
+    dots.pop_back();
   }
 }
 

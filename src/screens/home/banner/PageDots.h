@@ -8,7 +8,10 @@ namespace tesselko {
 // One dot for each page of a carousel, as children of its node, which lays them out. The current one is wide.
 class PageDots : public Component {
 public:
-  void SetCount(int count);
+  // Adds or removes dots at the end until there are `count`.
+  void ResetDots(int count);
+  void AppendDots(int count);
+  void RemoveDots(int count);
   void SetCurrent(int page);
 
   // Has the children "DotNormal" and "DotSelect".

@@ -19,6 +19,8 @@ public:
 
   // Called once.
   void Init(const Trackable& owner, ClickAction action);
+  // For a chip that is only looked at.
+  void Init() {}
   void SetItemData(const HomeCategoryItemViewData& itemData);
   void SetItemSelected(bool selected);
 

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "framework/controls/NestedScrollRect.h"
 #include "framework/kit/Theme.h"
-#include "screens/home/chips/HomeCategoryItem.h"
 #include "screens/home/list/HomeTreeScrollView.h"
 
 namespace tesselko {
@@ -22,11 +21,20 @@ struct CategoryListState {
 
 void MainStickyHeadCategoryList::Init(HomeTreeScrollView& homeList) {
   homeTreeScrollView = homeList;
-  expendButton->onClick.Connect(*this, [this] { onExpendButtonCallBack.Emit(); });
   mLoopListView->GetNode().Get<NestedScrollRect>()->SetParentScrollRect(homeList.mLoopListView->Scroll());
   mLoopListView->Init(0, *this, [this](int index) { return OnGetItemByIndex(index); });
   if (const auto* cached = CategoryChips::Cached()) SetData(*cached);
   RefreshDataIfNeeded();
+}
+
+void MainStickyHeadCategoryList::SetClickItemCallback(const Trackable& owner, HomeCategoryItem::ClickAction action) {
+  mOnClickItemCallBack.DisconnectAll();
+  mOnClickItemCallBack.Connect(owner, std::move(action));
+}
+
+void MainStickyHeadCategoryList::SetExpendButtonCallBack(const Trackable& owner, std::function<void()> action) {
+  expendButton->onClick.DisconnectAll();
+  expendButton->onClick.Connect(owner, std::move(action));
 }
 
 void MainStickyHeadCategoryList::RefreshDataIfNeeded() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/lists/RecycledList.h"
 #include "screens/home/chips/CategoryChips.h"
+#include "screens/home/chips/HomeCategoryItem.h"
 
 namespace tesselko {
 
@@ -12,11 +13,11 @@ class HomeTreeScrollView;
 // where it follows the row up to the top edge and stays there.
 class MainStickyHeadCategoryList : public Component {
 public:
-  // With the chip's item id, its category id and its name.
-  Signal<int, int, const std::string&> mOnClickItemCallBack;
-  Signal<> onExpendButtonCallBack;
-
   void Init(HomeTreeScrollView& homeList);
+  void SetClickItemCallback(const Trackable& owner, HomeCategoryItem::ClickAction action);
+  void SetExpendButtonCallBack(const Trackable& owner, std::function<void()> action);
+  // The strip awaits its own request, and needs no telling.
+  void OnResponseCallBack() {}
   // Asks for the category list until it has arrived once in this run.
   void RefreshDataIfNeeded();
 
@@ -46,6 +47,7 @@ private:
   ListItem* OnGetItemByIndex(int index);
   const HomeCategoryItemViewData* FindChip(int itemId) const;
 
+  Signal<int, int, const std::string&> mOnClickItemCallBack;
   CategoryChips::Chips chips;
   int mCurrentSelectItemId = 0;
   Handle<HomeTreeScrollView> homeTreeScrollView;

@@ -45,9 +45,9 @@ void HomeTreeScrollView::Start() {
 
 void HomeTreeScrollView::OnEnable() {
   if (!mLoopListView->IsInitialized()) return;
-  feed.HideRefreshIndicator();
+  HideRefreshIndicator();
   // For the tiles' badges, which the game just left may have changed.
-  RefrashLoopList();
+  RefreshCategoryPictureList();
   RefreshDataOnEnable();
 }
 
@@ -98,15 +98,19 @@ void HomeTreeScrollView::OnExpandClicked() {
 // ---- Rows
 
 void HomeTreeScrollView::OnFeedChanged(HomeFeed::Change change) {
-  const bool startsUnderChips = change == HomeFeed::Change::Category && mCategoryList && mCategoryList->IsSticky();
-  RefrashLoopList();
-  if (startsUnderChips) mLoopListView->MoveTo(rows.ChipRow());
+  change == HomeFeed::Change::Category ? ApplyCategoryPictureList() : RefreshCategoryPictureList();
+}
+
+void HomeTreeScrollView::ApplyCategoryPictureList() {
+  const bool wasPinned = mCategoryList && mCategoryList->IsSticky();
+  RefreshCategoryPictureList();
+  if (wasPinned) mLoopListView->MoveTo(rows.ChipRow());
   UpdateStickeyHeadPos();
 }
 
 // The refresh indicator renumbers the rows as it comes and goes. What is on screen stays there all the same, and
 // the list's spring closes any gap this leaves at the top.
-void HomeTreeScrollView::RefrashLoopList() {
+void HomeTreeScrollView::RefreshCategoryPictureList() {
   const int oldChipRow = std::exchange(rows, feed.Rows(FitUtils::picCount())).ChipRow();
   const int shift = rows.ChipRow() - oldChipRow;
   const int steadyRow = std::max(mLoopListView->RowAt(0), oldChipRow);
@@ -151,8 +155,8 @@ ListItem& HomeTreeScrollView::GetChipItem() {
   if (mCategoryList) return item;
 
   mCategoryList = item.GetNode().Get<MainStickyHeadCategoryList>();
-  mCategoryList->mOnClickItemCallBack.Connect(*this, &HomeTreeScrollView::OnCatagoryItemClicked);
-  mCategoryList->onExpendButtonCallBack.Connect(*this, &HomeTreeScrollView::OnExpandClicked);
+  mCategoryList->SetClickItemCallback(*this, std::bind_front(&HomeTreeScrollView::OnCatagoryItemClicked, this));
+  mCategoryList->SetExpendButtonCallBack(*this, [this] { OnExpandClicked(); });
   mCategoryList->AttachToStickyHost(*mStickeyHeadItemTopPosition);
   mCategoryList->Init(*this);
   return item;

@@ -32,6 +32,11 @@ public:
   void OnExpendPanelSelectCatagory(int index, int categoryId, const std::string& categoryName);
   void OnExpandClicked();
 
+  // Both set the rows for what the feed holds. The first also starts them under the chips if those are pinned.
+  void ApplyCategoryPictureList();
+  void RefreshCategoryPictureList();
+  void HideRefreshIndicator() { feed.HideRefreshIndicator(); }
+
   Handle<RecycledList> mLoopListView;
   // Lies over the top of the list, and takes the chips.
   Handle<Node> mStickeyHeadItemTopPosition;
@@ -46,7 +51,6 @@ private:
   Routine FitInData();
   void RefreshDataOnEnable();
   void OnFeedChanged(HomeFeed::Change change);
-  void RefrashLoopList();
 
   ListItem* OnGetItemByIndex(int index);
   ListItem& GetBannerItem();

@@ -26,6 +26,8 @@ public:
 
   void ResetTween() { _activeTween.Kill(); }
   void Reset() { ResetTween(); }
+  // There is nothing to cancel: a picture that arrives late is recognised and dropped.
+  void ResetTask() {}
 
   Handle<RawImage> mPicture;
   Handle<Node> mTagNew;
