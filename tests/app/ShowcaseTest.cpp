@@ -53,6 +53,14 @@ TEST_F(ShowcaseTest, ThePopupDestroysItselfFromItsTween) {
   EXPECT_TRUE(RunUntil([] { return !FindActive("Showcase/Popup"); }));
 }
 
+TEST_F(ShowcaseTest, TheSelectPiecesDemonstrationPlaysAndReturnsToItsPage) {
+  OpenPage("Select");
+  Tap("Play");
+  AwaitText("Send (4)");
+  TapText("OK");
+  EXPECT_TRUE(RunUntil([] { return !FindActive("SelectDemo"); }));
+}
+
 TEST_F(ShowcaseTest, TheVideoMovesUntilItIsPaused) {
   OpenPage("Video");
   const TexturePtr picture = AwaitNode("VideoPage").GetInChildren<RawImage>()->GetTexture();

@@ -15,6 +15,7 @@ void BuildPopupPage(Node& page);
 void BuildVideoPage(Node& page);
 void BuildBackgroundsPage(Node& page);
 void BuildSpriteSheetPage(Node& page);
+void BuildSelectDemoPage(Node& page);
 void BuildRegionPage(Node& page);
 
 }  // namespace tesselko::Showcase

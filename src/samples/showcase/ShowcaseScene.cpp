@@ -27,6 +27,7 @@ constexpr Page Pages[] = {
     {"Video", Showcase::BuildVideoPage},
     {"Backdrops", Showcase::BuildBackgroundsPage},
     {"Sprites", Showcase::BuildSpriteSheetPage},
+    {"Select", Showcase::BuildSelectDemoPage},
     {"Regions", Showcase::BuildRegionPage},
 };
 
