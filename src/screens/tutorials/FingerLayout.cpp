@@ -7,8 +7,8 @@
 namespace tesselko {
 namespace {
 
-// As a share of the hand's art.
-constexpr Vec2 Fingertip{0.35f, 0.91f};
+// As a share of the hand's art: just off the nail, so that the hand leaves a button's label readable.
+constexpr Vec2 Fingertip{0.34f, 1};
 constexpr float HandTiltDegrees = 24;
 constexpr Vec2 HandSize{200, 240};
 constexpr Vec2 RippleSize{220};

@@ -18,7 +18,8 @@ constexpr Vec2 ButtonSize{460, Theme::ButtonHeight};
 constexpr int Columns = 4;
 constexpr int Rows = 5;
 constexpr Vec2 CellSize{236};
-constexpr Vec2 TickSize{60};
+constexpr Vec2 PieceSize{168};
+constexpr Vec2 TickSize{52};
 // The cells that the finger picks, counted in reading order.
 constexpr std::array PickedCells{1, 6, 8, 14};
 constexpr std::array SentPositions{Vec2{-210, 190}, Vec2{170, 240}, Vec2{-130, -200}, Vec2{220, -120}};
@@ -29,7 +30,7 @@ constexpr std::array PieceColors{Color::Hex(0x7DB4F7), Color::Hex(0xFFCB5C), Col
 Node& AddMarker(Node& cell) {
   Node& marker =
       Kit::Box(cell, "Marker", At::Fill(Insets::All(6)), Theme::Accent.WithAlpha(0.18f), Theme::TileRadius).GetNode();
-  Node& tick = Kit::Pill(marker, "Tick", At::TopRight(TickSize, Vec2{10}), Theme::Accent).GetNode();
+  Node& tick = Kit::Pill(marker, "Tick", At::TopRight(TickSize, Vec2{-4}), Theme::Accent).GetNode();
   Kit::Icon(tick, "Icon", At::Center(TickSize * 0.7f), "check", Color::White());
   return marker;
 }
@@ -37,7 +38,7 @@ Node& AddMarker(Node& cell) {
 Node& AddPiece(Node& cell, int index) {
   const Color color = PieceColors[index % PieceColors.size()];
   const int quarterTurns = index + index / Columns;
-  return Kit::Art(cell, "Piece", At::Fill(Insets::All(Theme::Gap)), "common/piece", color)
+  return Kit::Art(cell, "Piece", At::Center(PieceSize), "common/piece", color)
       .GetNode()
       .SetLocalRotation(static_cast<float>(quarterTurns) * 90);
 }

@@ -42,7 +42,7 @@ TEST_F(TutorialsTest, AStepThatThePlayerBacksOutOfIsTaughtAgain) {
   const PictureItemPtr first = OpenPicture();
   RunFor(1.6);
   Shot("step2");
-  Tap("PuzzleChooseDiffcultPanel/SafeArea/Header/Back");
+  Tap("Back");
   RunFor(2);
   EXPECT_FALSE(FindActive("Finger") || IsDone("Newbee_FirstChoose"));
 
