@@ -48,10 +48,8 @@ TEST_F(TutorialsTest, AStepThatThePlayerBacksOutOfIsTaughtAgain) {
 
   StartGame();
   EXPECT_TRUE(IsDone("Newbee_FirstChoose"));
-  for (int i = 0; i < 12; ++i) {
-    RunFor(0.65);
-    Shot(fmt::format("step3-{:02}", i));
-  }
+  RunFor(2);
+  Shot("step3");
   AwaitNode("Finger");
   LeaveGame();
   EXPECT_FALSE(FindActive("Finger") || IsDone("Newbee_FirstPlay"));
