@@ -30,9 +30,22 @@ TEST_F(FirstEveningTest, TutorialFirstPuzzleLuckyDoubleAndARecommendationThatPay
 
   ASSERT_TRUE(Player().Finish());
   AwaitNode("GameOverView");
-  ClaimReward();
+  AwaitText("Claim");
+  RunFor(1);
+  Shot("evening-1-reward");
+  Tap("Claim");
+  const Node& flyIn = AwaitNode("RewardAnimPopup");
+  RunFor(0.6);
+  Shot("evening-2-spray");
+  EXPECT_EQ(std::ranges::count(flyIn.Children(), "FlyingStar", &Node::Name), 5);
+  RunFor(0.4);
+  Shot("evening-3-flight");
+  AwaitText(std::to_string(startingStars + 5));
   EXPECT_EQ(SaveAppService::GetDiamand(), startingStars + 5);
   EXPECT_TRUE(SaveAppService::IsFinish(first->PictureID()));
+  AwaitText("Lucky Double!");
+  RunFor(2);
+  Shot("evening-4-lucky-double");
   TapText("Great!");
 
   Tap("Recommendation1");
@@ -44,6 +57,7 @@ TEST_F(FirstEveningTest, TutorialFirstPuzzleLuckyDoubleAndARecommendationThatPay
   ClaimReward();
   EXPECT_EQ(SaveAppService::GetDiamand(), startingStars + 5 + 10);
   AwaitNode("FavorablePopup");
+  Shot("evening-5-rating");
 }
 
 class CompletionTest : public GameScreenTest {

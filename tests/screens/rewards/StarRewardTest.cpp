@@ -100,6 +100,17 @@ TEST_F(StarRewardTest, OneOpeningPaysOnce) {
   EXPECT_EQ(Stars(), 105);
 }
 
+TEST_F(StarRewardTest, AFailedSaveDoesNotTrapThePlayer) {
+  log.Allow("");
+  const auto folder = Paths::Get().data / "AppData";
+  std::filesystem::remove_all(folder);
+  Files::Write(folder, "in the way");
+  Show({5, Daily});
+  TapText("Claim");
+  AwaitFlyInEnd();
+  EXPECT_EQ(Stars(), 105);
+}
+
 TEST_F(StarRewardTest, APostcardIsSharedFliesToTheAlbumAndPaysAgainAsAFinishedPuzzle) {
   log.Expect("journey award texture is missing");
   JourneyDataManager::Instance().journeyData = JourneyData{.journeyId = 7, .journeyName = "Alps"};
