@@ -23,7 +23,8 @@ void BuildRewardAnimPopup(Node& node) {
 
   // Outside the body, whose scaling would move the two ends of the flight.
   popup.sprayOrigin = Kit::Group(node, "SprayOrigin", At::Center({}, SprayOffset));
-  Node& counter = Kit::Card(Kit::SafeArea(node), "Counter", At::TopRight(CounterSize, CounterMargin), Image::FullyRound);
+  Node& counter =
+      Kit::Card(Kit::SafeArea(node), "Counter", At::TopRight(CounterSize, CounterMargin), Image::FullyRound);
   popup.gemItem = counter;
   popup.targetRectTrans = Kit::Art(counter, "Star", At::Left(CounterStarSize, CounterPadding), "common/star").GetNode();
   const Insets besideStar{.left = CounterStarSize.x + CounterPadding, .right = CounterPadding};

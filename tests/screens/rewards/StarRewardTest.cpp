@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "analytics/AnalyticCounters.h"
 #include "engine/io/Preferences.h"
 #include "framework/controls/NumTextComponent.h"
@@ -101,10 +103,10 @@ TEST_F(StarRewardTest, OneOpeningPaysOnce) {
 }
 
 TEST_F(StarRewardTest, AFailedSaveDoesNotTrapThePlayer) {
-  log.Allow("");
+  log.Expect("AppData");
   const auto folder = Paths::Get().data / "AppData";
   std::filesystem::remove_all(folder);
-  Files::Write(folder, "in the way");
+  std::ofstream{folder} << "in the way";
   Show({5, Daily});
   TapText("Claim");
   AwaitFlyInEnd();
