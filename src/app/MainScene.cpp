@@ -40,16 +40,17 @@ void AddServices(Node& root) {
 
 // A tab and its header are matched by their rank.
 void AddTabs(const Kit::MainCanvases& canvases) {
+  namespace Names = Settings::InternalAppSettings;
   auto& bar = canvases.tabBar.Add<MainMenuBar>();
   const auto add = [&](std::string_view name, const Node::Builder& build, const std::string& icon, TextKey label) {
     Kit::SceneOverlay(canvases.tabs, std::string{name}, build);
     const Node& header = Kit::AddTab(canvases.tabBar, std::string{name} + "Tab", icon, label).GetNode();
     bar.tabToggleComponents.emplace_back(header.Get<Toggle>());
   };
-  add(Settings::InternalAppSettings::HomePanelMainOverlayName, BuildLibraryPanel, "home", "Home"_loc);
-  add("DailyPanel", BuildDailyPanel, "today", "Daily"_loc);
-  add("CollectionsPanel", BuildCollectionsPanel, "collections", "Collections"_loc);
-  add("MyPuzzlesPanel", BuildMyPuzzlesPanel, "extension", "My Puzzles"_loc);
+  add(Names::HomePanelMainOverlayName, BuildLibraryPanel, "home", "Home"_loc);
+  add(Names::DailyPanelMainOverlayName, BuildDailyPanel, "today", "Daily"_loc);
+  add(Names::CollectionsPanelGameOverlayName, BuildCollectionsPanel, "collections", "Collections"_loc);
+  add(Names::MyPuzzlesPanelMainOverlayName, BuildMyPuzzlesPanel, "extension", "My Puzzles"_loc);
 }
 
 }  // namespace

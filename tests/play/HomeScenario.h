@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Screen.h"
-#include "engine/ui/EventSystem.h"
 #include "play/GameTest.h"
+#include "play/Reach.h"
 #include "player/ScriptedPlayer.h"
 #include "screens/home/LibraryPanel.h"
 #include "screens/home/chips/HomeCategoryItem.h"
@@ -21,18 +21,9 @@ protected:
   static const PictureItemList& Pictures() { return Home().Feed().Pictures(); }
   static Vec2 ScreenPoint(float x, float y) { return Screen::Size() * Vec2{x, y}; }
 
-  // Those whose middle a finger would meet, in reading order.
   template <class T = BasePictureItemViewComponent>
   static std::vector<T*> InView() {
-    auto found = Home().GetNode().GetAllInChildren<T>();
-    std::erase_if(found, [](const T* part) {
-      const Node* hit = EventSystem::RaycastTop(ScreenCenterOf(part->GetNode()));
-      return !hit || !hit->IsWithin(part->GetNode());
-    });
-    std::ranges::sort(found, {}, [](const T* part) {
-      return std::pair{-part->GetNode().Position().y, part->GetNode().Position().x};
-    });
-    return found;
+    return WithinReach<T>(Home().GetNode());
   }
 
   static std::string SelectedChip() {

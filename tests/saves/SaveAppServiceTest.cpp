@@ -93,6 +93,19 @@ TEST_F(AppSave, LuckyDoubleDoublesOnlyGainsForTwoHours) {
   EXPECT_EQ(GetDiamand(), 96);
 }
 
+TEST_F(AppSave, ACollectionIsChargedOnceAndNeverOnCredit) {
+  SetDiamand(300);
+  EXPECT_TRUE(BuyCategory({.CategoryId = 1, .Diamond = 150}));
+  EXPECT_TRUE(BuyCategory({.CategoryId = 1, .Diamond = 150}));
+  EXPECT_FALSE(BuyCategory({.CategoryId = 2, .Diamond = 151}));
+  EXPECT_TRUE(BuyCategory({.CategoryId = 3, .Diamond = 150}));
+
+  LoadSavedGameData();
+  EXPECT_EQ(GetDiamand(), 0);
+  EXPECT_EQ(GetUnlockCollectionsDataList().size(), 2u);
+  EXPECT_FALSE(IsCategoryUnlocked(2));
+}
+
 TEST_F(AppSave, AnUnreadableFileIsKeptBesideTheNewOne) {
   for (const char* harmless : {"", "{}", "null"}) {
     ASSERT_TRUE(Files::Write(File(), harmless));

@@ -69,7 +69,7 @@ Button& TipButton(Node& tip, const Kit::Words& words) {
 void AddEmptyTips(Node& parent, MyPuzzlesPanel& panel) {
   MyPuzzlesScrollView& view = *panel.scrollView;
   view.objPuzzleEmptyTip = EmptyTip(parent, "NoneInProgress", "my_puzzles/in-progress", "No puzzles in progress"_loc,
-                                    "Puzzles you leave unfinished will wait for you here."_loc);
+                                    "Unfinished puzzles wait for you here."_loc);
   view.objFinishEmptyTip = EmptyTip(parent, "NoneFinished", "my_puzzles/finished", "No completed puzzles"_loc,
                                     "Every puzzle you complete is kept here."_loc);
   view.objCollectionEmptyTip = EmptyTip(parent, "NoneUnlocked", "my_puzzles/collections", "No collections yet"_loc,
