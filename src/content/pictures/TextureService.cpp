@@ -43,7 +43,7 @@ void TextureService::RequestTexture(const std::string& url, int size, bool isDon
 
 void TextureService::RequestTextureByPicId(const std::string& picId, const Trackable& owner, Callback onLoaded) {
   const std::string key = BuiltInFolder + picId;
-  if (Join(key, 0, false, owner, std::move(onLoaded))) StartTask(DecodeBuiltIn(key));
+  if (Join(key, 0, false, owner, std::move(onLoaded))) StartTask(DecodeBuiltIn(picId));
 }
 
 bool TextureService::Join(const std::string& key, int size, bool isDontDestroy, const Trackable& owner,
@@ -122,9 +122,12 @@ Routine TextureService::Decode(std::string key) {
   CompleteLoadingRequest(key, std::move(loaded.result));
 }
 
-Routine TextureService::DecodeBuiltIn(std::string key) {
-  auto decoded = co_await PictureDecoder::Decode(Resources::Read(key).value_or(""));
-  CompleteLoadingRequest(key, std::move(decoded.result));
+Task<TexturePtr> TextureService::LoadTextureByPicId(std::string picId) {
+  co_return (co_await PictureDecoder::Decode(Resources::Read(BuiltInFolder + picId).value_or(""))).result;
+}
+
+Routine TextureService::DecodeBuiltIn(std::string picId) {
+  CompleteLoadingRequest(BuiltInFolder + picId, co_await LoadTextureByPicId(picId));
 }
 
 void TextureService::CompleteLoadingRequest(const std::string& key, TexturePtr texture) {

@@ -41,6 +41,8 @@ public:
 
   // A picture that ships with the game, or null. The large one is `picId` + "_big".
   TexturePtr GetTextureByPicId(const std::string& picId);
+  // The same, decoded on a worker and remembered by nobody, as suits a large one.
+  static Task<TexturePtr> LoadTextureByPicId(std::string picId);
   // The same for lists: decoded on a worker, cached like a download, and delivered as by RequestTexture.
   void RequestTextureByPicId(const std::string& picId, const Trackable& owner, Callback onLoaded);
 
@@ -75,7 +77,7 @@ private:
 
   Routine Prepare(std::string key);
   Routine Decode(std::string key);
-  Routine DecodeBuiltIn(std::string key);
+  Routine DecodeBuiltIn(std::string picId);
   // True when this is the first request for `key`, which the caller must then set going.
   bool Join(const std::string& key, int size, bool isDontDestroy, const Trackable& owner, Callback onLoaded);
   void CompleteLoadingRequest(const std::string& key, TexturePtr texture);

@@ -162,16 +162,17 @@ void PuzzleChooseDiffcultPanel::BackToMainCanvas() {
 // ---- The picture
 
 void PuzzleChooseDiffcultPanel::GetBigTexture() {
-  const std::string pictureId = currentOpenData->PictureID();
-  if (CategoryPictureLocalData::Instance().HasPreSetPic(pictureId)) {
-    ShowBigTexture(TextureService::Instance()->GetTextureByPicId(pictureId + "_big"));
-  } else {
-    bigTextureDownload = StartRoutine(DownloadBigTexture());
-  }
+  bigTextureDownload = StartRoutine(DownloadBigTexture());
 }
 
 Routine PuzzleChooseDiffcultPanel::DownloadBigTexture() {
-  ShowBigTexture((co_await NetDataManager::Instance().DownLoadPictureTexture(currentOpenData->PictureURL(), 0)).result);
+  const std::string pictureId = currentOpenData->PictureID();
+  if (CategoryPictureLocalData::Instance().HasPreSetPic(pictureId)) {
+    ShowBigTexture(co_await TextureService::LoadTextureByPicId(pictureId + "_big"));
+  } else {
+    ShowBigTexture(
+        (co_await NetDataManager::Instance().DownLoadPictureTexture(currentOpenData->PictureURL(), 0)).result);
+  }
 }
 
 void PuzzleChooseDiffcultPanel::ShowBigTexture(TexturePtr texture) {
