@@ -14,13 +14,16 @@ constexpr Seconds LeastTimeSinceAd = 3;
 // Lets the game draw itself again first.
 constexpr Seconds ShowDelay = 0.5f;
 
-Routine ShowReturnAd(bool wasShortAbsence) {
+// After a short absence.
+Routine ShowAdType1() {
   co_await Wait(ShowDelay);
-  AdMediationWrapper* ads = AdMediationWrapper::Instance();
-  if (!ads) co_return;
-  if (wasShortAbsence) {
-    ads->ShowAppOpenAd(AdTiming::app_resume_from_background);
-  } else {
+  if (auto* ads = AdMediationWrapper::Instance()) ads->ShowAppOpenAd(AdTiming::app_resume_from_background);
+}
+
+// After a long one.
+Routine ShowAdType2() {
+  co_await Wait(ShowDelay);
+  if (auto* ads = AdMediationWrapper::Instance()) {
     ads->ShowInterstitialAd(AdTiming::app_resume_from_background, /*needNewbieProtection=*/false, /*isJourney=*/false);
   }
 }
@@ -29,7 +32,7 @@ Routine ShowReturnAd(bool wasShortAbsence) {
 
 void ADBackGroundManager::OnApplicationPause(bool paused) {
   if (paused) {
-    pausedUtcTime = WallClock::UnixMilliseconds();
+    RecordPause();
   } else {
     TryDisplayAd();
   }
@@ -39,13 +42,17 @@ void ADBackGroundManager::OnApplicationFocus(bool focused) {
   if (focused) TryDisplayAd();
 }
 
+void ADBackGroundManager::RecordPause() {
+  pausedUtcTime = WallClock::UnixMilliseconds();
+}
+
 void ADBackGroundManager::TryDisplayAd() {
-  const auto pausedAt = std::exchange(pausedUtcTime, std::nullopt);
-  if (!pausedAt) return;
-  const double awaySeconds = static_cast<double>(WallClock::UnixMilliseconds() - *pausedAt) / 1000;
+  if (!pausedUtcTime) return;
+  const double awaySeconds = static_cast<double>(WallClock::UnixMilliseconds() - *pausedUtcTime) / 1000;
+  ClearStoredPause();
   const AdMediationWrapper* ads = AdMediationWrapper::Instance();
   if (awaySeconds > ShowThresholdSeconds && ads && ads->GetCurCDTime() > LeastTimeSinceAd) {
-    StartRoutine(ShowReturnAd(awaySeconds <= ShortAwayThresholdSeconds));
+    StartRoutine(awaySeconds <= ShortAwayThresholdSeconds ? ShowAdType1() : ShowAdType2());
   }
 }
 

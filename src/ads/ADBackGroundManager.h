@@ -14,6 +14,8 @@ private:
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
 
+  void RecordPause();
+  void ClearStoredPause() { pausedUtcTime.reset(); }
   void TryDisplayAd();
 
   // Unix milliseconds. A return raises both pause and focus; whichever comes first uses this up.

@@ -1,6 +1,7 @@
 #include "ads/AdMediationWrapper.h"
 
 #include "ads/ConsentManager.h"
+#include "ads/TaskExt.h"
 #include "analytics/AttributionStarter.h"
 #include "engine/core/Log.h"
 #include "engine/io/Reachability.h"
@@ -47,14 +48,14 @@ Routine AdMediationWrapper::ADStart() {
   if (!ConsentManager::Instance()) GetNode().Add<ConsentManager>();
   GetNode().AddChild("Attribution").Add<AttributionStarter>();
 
-  try {
-    co_await ConsentManager::Instance()->InitializeAndRequestAsync(/*underAge=*/false);
-  } catch (const std::exception&) {
+  const bool hasOutcome =
+      co_await TaskExt::AsIEnumerator(ConsentManager::Instance()->InitializeAndRequestAsync(/*underAge=*/false));
+  consentRequestFinished = true;
+  if (!hasOutcome) {
     sdkInitializationFailed = true;
     Log::Warning("[AdsPreparation] Privacy initialization failed; allowing gameplay without requesting ads.");
+    co_return;
   }
-  consentRequestFinished = true;
-  if (sdkInitializationFailed) co_return;
 
   AdMediation& service = Locate<AdMediation>();
   service.onInitialized.Connect(*this, &AdMediationWrapper::OnServiceInitialized);

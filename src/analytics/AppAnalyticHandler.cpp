@@ -33,9 +33,14 @@ std::vector<AnalyticsParameter> ToParameters(const JsonValue::Object& members) {
   return parameters;
 }
 
+// A text stays as it is, and a number is written the same way in every locale.
+std::string ConvertParameterToString(const JsonValue& value) {
+  return value.ToString();
+}
+
 AttributionParameters BuildAttributionParameters(const JsonValue::Object& members) {
   AttributionParameters parameters;
-  for (const auto& [name, value] : members) parameters.emplace_back(name, value.ToString());
+  for (const auto& [name, value] : members) parameters.emplace_back(name, ConvertParameterToString(value));
   return parameters;
 }
 

@@ -10,9 +10,18 @@ namespace Token = AttributionEventToken;
 
 using Pairs = JsonValue::Object;
 
+// A pair without a name or without a value is left out.
+JsonValue BuildTravelPayload(Pairs pairs) {
+  std::erase_if(pairs, [](const auto& pair) {
+    const auto& [name, value] = pair;
+    return name.empty() || value.IsNull();
+  });
+  return JsonValue{std::move(pairs)};
+}
+
 void LogTravelEvent(std::string_view eventName, const std::string& attributionToken, Pairs pairs) {
   GuardedSend(fmt::format("LogTravelEvent {}", eventName), [&] {
-    LogEventWithObject(eventName, JsonValue{std::move(pairs)});
+    LogEventWithObject(eventName, BuildTravelPayload(std::move(pairs)));
     if (!attributionToken.empty()) AnalyticsAttribution::TrackEvent(attributionToken);
   });
 }
@@ -20,7 +29,7 @@ void LogTravelEvent(std::string_view eventName, const std::string& attributionTo
 // `pairs` followed by the two that name the journey.
 Pairs WithJourney(Pairs pairs, const std::string& travelId, const TravelName& travelName) {
   pairs.push_back({"travel_id", travelId});
-  if (travelName) pairs.push_back({"travel_name", *travelName});
+  pairs.push_back({"travel_name", travelName ? JsonValue{*travelName} : JsonValue{}});
   return pairs;
 }
 

@@ -6,7 +6,6 @@
 #include "analytics/AppAnalyticHandler.h"
 #include "content/pictures/PersistentImageCacheLimiter.h"
 #include "engine/core/Global.h"
-#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/io/Preferences.h"
@@ -30,7 +29,7 @@ RemoteConfig& Config() {
 
 void BeginInstallation() {
   // A full disk must not cost the rest of the launch.
-  Guarded([] { SaveAppService::AddDiamand(StartingStars); });
+  SaveAppService::DespiteFailedWrite([] { SaveAppService::AddDiamand(StartingStars); });
   Preferences::SetString(AppDomainFlags::FirstOpenTimeKey, std::to_string(WallClock::UnixSeconds()));
   // The stars are on disk. Unless the marks of the first open follow at once, a kill would grant them again.
   Preferences::Flush();

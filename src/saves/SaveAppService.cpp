@@ -1,6 +1,8 @@
 #include "saves/SaveAppService.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Global.h"
@@ -22,6 +24,22 @@ std::filesystem::path FilePath() {
   return Paths::Get().data / Settings::GameData::AppDataFolderPath / Settings::GameData::AppDataFileName;
 }
 
+// A balance from a damaged file, or a price from the server, may be any number.
+int Saturated(std::int64_t stars) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(stars, Limits::min(), Limits::max()));
+}
+
+// The screens turn these counts into percentages and the widths of bars.
+SavedAppData WithCountsInRange(SavedAppData save) {
+  for (PlayedPuzzleData& game : save.PlayedPuzzleDatas) {
+    game.TotalCount = std::max(game.TotalCount, 0);
+    game.PlacedCount = std::max(game.PlacedCount, 0);
+    if (game.TotalCount > 0) game.PlacedCount = std::min(game.PlacedCount, game.TotalCount);
+  }
+  return save;
+}
+
 SavedAppData ReadFile() {
   const auto file = FilePath();
   if (!Files::Exists(file)) return {};
@@ -29,7 +47,8 @@ SavedAppData ReadFile() {
     const auto text = Files::Read(file);
     if (!text) throw std::runtime_error("cannot read " + file.string());
     if (text->empty()) return {};
-    return Json::Read<std::optional<SavedAppData>>(*text, JsonMapping::Plain).value_or(SavedAppData{});
+    auto save = Json::Read<std::optional<SavedAppData>>(*text, JsonMapping::Plain);
+    return save ? WithCountsInRange(std::move(*save)) : SavedAppData{};
   } catch (const std::exception& error) {
     Log::Error("LoadSavedGameData Error: {}", error.what());
     // The next change would otherwise replace the only copy of the player's stars.
@@ -67,6 +86,14 @@ void SaveAppData() {
   Log::Debug("Saved puzzle AppData to {}", file.string());
 }
 
+void DespiteFailedWrite(const std::function<void()>& change) {
+  try {
+    change();
+  } catch (const std::runtime_error& error) {
+    Log::Error("The application save could not be written: {}", error.what());
+  }
+}
+
 int GetDiamand() {
   return Current().Diamand;
 }
@@ -78,12 +105,13 @@ void SetDiamand(int balance) {
 
 int AddDiamand(int addCount) {
   const int amount = GetDiamandChangeAmount(addCount);
-  SetDiamand(GetDiamand() + amount);
+  SetDiamand(Saturated(std::int64_t{GetDiamand()} + amount));
   return amount;
 }
 
 int GetDiamandChangeAmount(int addCount) {
-  return addCount > 0 && LuckyDoubleManager::Instence().HasLuckyDouble() ? 2 * addCount : addCount;
+  return addCount > 0 && LuckyDoubleManager::Instence().HasLuckyDouble() ? Saturated(std::int64_t{2} * addCount)
+                                                                         : addCount;
 }
 
 void AddPlayedGame(std::string pictureType, int categoryId, std::string pictureSource, std::string puzzleId,
@@ -150,8 +178,8 @@ void AddUnlockCategory(UnlockedCategoryData collection) {
 bool BuyCategory(UnlockedCategoryData collection) {
   if (IsCategoryUnlocked(collection.CategoryId)) return true;
   if (GetDiamand() < collection.Diamond) return false;
-  Current().Diamand -= collection.Diamond;
-  AddUnlockCategory(std::move(collection));
+  Current().Diamand = Saturated(std::int64_t{GetDiamand()} - collection.Diamond);
+  DespiteFailedWrite([&] { AddUnlockCategory(std::move(collection)); });
   return true;
 }
 

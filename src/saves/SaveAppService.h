@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ namespace tesselko::SaveAppService {
 // Reads the file again. One that cannot be understood is logged and kept aside, and the state starts empty.
 void LoadSavedGameData();
 void SaveAppData();
+// Makes a change for a flow that has to go on when the disk is full: a failed write is logged in place of thrown.
+void DespiteFailedWrite(const std::function<void()>& change);
 
 int GetDiamand();
 // Never doubled.
@@ -46,7 +49,7 @@ inline bool IsUnlockCollection(int categoryId) {
 // Does nothing for a collection that is already unlocked.
 void AddUnlockCategory(UnlockedCategoryData collection);
 // Takes exactly its price and unlocks it, both in one write. One that is already unlocked costs nothing. False, with
-// nothing changed, when the player has too few stars.
+// nothing changed, when the player has too few stars. A failed write is logged.
 [[nodiscard]] bool BuyCategory(UnlockedCategoryData collection);
 std::vector<UnlockedCategoryData> GetUnlockCollectionsDataList();
 

@@ -83,9 +83,11 @@ void Store(SavedGameData game, const PictureFacts& picture, JourneySaves& journe
   } else {
     Log::Error("SaveGame WriteAllText failed: {}\nPath:{}", written.error, file.string());
   }
-  SaveAppService::AddPlayedGame(picture.pictureType, picture.categoryId, picture.pictureSource, game.puzzleId,
-                                game.settingsId, game.pictureURL, PlacedCount(game),
-                                static_cast<int>(game.data.size() + game.trayData.size()));
+  SaveAppService::DespiteFailedWrite([&] {
+    SaveAppService::AddPlayedGame(picture.pictureType, picture.categoryId, picture.pictureSource, game.puzzleId,
+                                  game.settingsId, game.pictureURL, PlacedCount(game),
+                                  static_cast<int>(game.data.size() + game.trayData.size()));
+  });
 }
 
 std::shared_ptr<const SavedGameData> LoadSavedGameData(std::string_view id) {
@@ -102,7 +104,7 @@ void DeleteSavedGameData(std::string_view puzzleId, std::string_view settingsId)
     Log::Error("SaveGameService: Could not delete save file. Path: {}", FileOf(id).string());
   }
   Cached().erase(id);
-  SaveAppService::DeletePlayedGameData(id, settings);
+  SaveAppService::DespiteFailedWrite([&] { SaveAppService::DeletePlayedGameData(id, settings); });
 }
 
 bool HaveSaveFile(std::string_view id) {

@@ -13,7 +13,8 @@
 // The progress of every started picture: one file each, replaced atomically, and a copy in memory. A running puzzle is
 // saved with SaveGame in puzzle/board/SaveRunningGame.h.
 //
-// A file that cannot be read is logged and counts as no save. It is neither deleted nor repaired.
+// A file that cannot be read is logged and counts as no save. It is neither deleted nor repaired. A failed write
+// is logged too, and never keeps the player from leaving or finishing a game.
 namespace tesselko::SaveGameService {
 
 // What is filed with a save about its picture.

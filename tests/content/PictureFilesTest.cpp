@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "content/UntrustedServer.h"
@@ -115,6 +117,12 @@ TEST_F(PictureFilesTest, TheTrimDeletesTheOldestPicturesUntilTheRestFit) {
   RunFrames();
   EXPECT_THAT(Files::List(Cached("")), testing::ElementsAre(Cached("a.jpg"), Cached("b.png"), Cached("notes.txt")));
   EXPECT_FALSE(exists(Cached("old")));
+
+  log.Expect("应在主线程调用");
+  Limiter::SetCacheLimitBytes(100);
+  std::thread{Limiter::EnsureWithinLimit}.join();
+  EXPECT_TRUE(exists(Cached("b.png")));
+  EXPECT_TRUE(RunUntil([] { return !exists(Cached("b.png")); }));
 }
 
 }  // namespace

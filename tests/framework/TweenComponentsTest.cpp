@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "framework/tween/AlphaTween.h"
+#include "framework/tween/ColorTween.h"
 #include "framework/tween/RotationTween.h"
 #include "framework/tween/ScaleTween.h"
 #include "framework/tween/ValueTween.h"
@@ -30,6 +31,16 @@ TEST_F(TweenComponents, APlayTurnedRoundGoesOnFromWhereItIs) {
   EXPECT_FALSE(tween.IsEnabled());
   tween.StopTween(true);
   EXPECT_EQ(tween.Current(), 0);
+}
+
+TEST_F(TweenComponents, ATintCanLeaveTheAlphaAlone) {
+  Node& node = Scenes::Root().AddChild("Tinted");
+  const Image& image = node.Add<Image>(Color::White().WithAlpha(0.5f));
+  auto& tint = node.Add<ColorTween>(Color::White(), Color::Black());
+  tint.changeAlpha = false;
+  tint.PlayForward(true);
+  RunFor(1);
+  EXPECT_EQ(image.GetColor(), Color::Black().WithAlpha(0.5f));
 }
 
 TEST_F(TweenComponents, RepeatsTurnRoundOrStartOver) {

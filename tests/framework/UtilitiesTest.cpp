@@ -2,6 +2,7 @@
 #include "engine/gfx/ImageCodec.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
 #include "framework/repositories/DataHandler.h"
 #include "framework/util/ColorUtils.h"
 #include "framework/util/GameUtil.h"

@@ -70,6 +70,14 @@ TEST_F(JourneyDataTest, TheTableHasSeventyFivePlayableLevelsThatNeverGetEasier) 
   EXPECT_THAT(counts, testing::ElementsAre(36, 64, 100, 144, 225, 400));
 }
 
+TEST_F(JourneyDataTest, CheckingForAChangeBeforeAnythingIsReadKeepsTheProgress) {
+  Journey().SaveJourneySave({.journeyCurrentLevel = 9, .journeyId = 5});
+  Relaunch();
+  Journey().journeyData = JourneyData{.journeyId = 5};
+  Journey().CheckJourneyChange();
+  EXPECT_EQ(Journey().GetJourneyCurrentLevel(), 9);
+}
+
 TEST_F(JourneyDataTest, ProgressOutlastsTheLaunchAndEndsAfterTheLastLevel) {
   EXPECT_FALSE(Journey().LoadJourneySave() || Journey().HasCurrentProgress() || Journey().IsCompleted());
   EXPECT_EQ(Journey().GetJourneyCurrentLevel(7), 7);

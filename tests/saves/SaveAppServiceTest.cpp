@@ -1,3 +1,4 @@
+#include <climits>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,16 @@ TEST_F(AppSave, AnUnreadableFileIsKeptBesideTheNewOne) {
   Relaunch();
   EXPECT_EQ(GetDiamand(), 5);
   EXPECT_EQ(Files::Read(File().string() + ".damaged"), torn);
+}
+
+TEST_F(AppSave, AbsurdNumbersStayInRange) {
+  ASSERT_TRUE(Files::Write(
+      File(),
+      R"({"Diamand":2147483647,"PlayedPuzzleDatas":[{"PuzzleId":"a","PlacedCount":2147483647,"TotalCount":1}]})"));
+  EXPECT_EQ(GetPlayedGameByID("a")->Progress(), 1);
+  AddDiamand(5);
+  EXPECT_TRUE(BuyCategory({.CategoryId = 1, .Diamond = INT_MIN}));
+  EXPECT_EQ(GetDiamand(), INT_MAX);
 }
 
 TEST_F(AppSave, AFailedWriteReachesTheCallerAndTheChangeGoesOutLater) {

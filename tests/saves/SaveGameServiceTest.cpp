@@ -89,6 +89,15 @@ TEST_F(GameSaves, AFailedWriteStillKeepsTheGameForThisRun) {
   EXPECT_TRUE(SaveAppService::GetPlayedGameByID("1001"));
 }
 
+TEST_F(GameSaves, AnUnwritableApplicationSaveStopsNeitherSavingNorRestarting) {
+  log.Expect("The application save could not be written");
+  ASSERT_TRUE(Files::Write(Paths::Get().data / "AppData", "in the folder's way"));
+  Store("1001");
+  EXPECT_TRUE(SaveAppService::GetPlayedGameByID("1001"));
+  SaveGameService::DeleteSavedGameData("1001", "");
+  EXPECT_FALSE(SaveAppService::GetPlayedGameByID("1001"));
+}
+
 TEST_F(GameSaves, AJourneyLevelGoesToTheJourneyAlone) {
   EXPECT_TRUE(GameState::SetCurrentGameType(GameState::ParseGameMode("BLOCKFIT")));
   EXPECT_FALSE(GameState::SetCurrentGameType(4));

@@ -22,4 +22,11 @@ struct CacheListData {
   }
 };
 
+// Every category in one record. The cache itself keeps a file for each.
+struct DiskCacheWrapper {
+  std::vector<CacheListData> cacheList;
+
+  void Members(auto& member) { member("cacheList", cacheList); }
+};
+
 }  // namespace tesselko

@@ -1,5 +1,7 @@
 #include "content/catalogue/CategoryPictureCache.h"
 
+#include <set>
+
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -15,12 +17,15 @@ fs::path CategoryListFilePath() {
   return Paths::Get().data / "category_list_cache.json";
 }
 
-std::vector<fs::path> PageFiles() {
-  std::vector<fs::path> files = Files::List(Paths::Get().data);
-  std::erase_if(files, [](const fs::path& file) {
+// Sorted by name. A missing folder has none; one that cannot be listed throws.
+std::set<fs::path> PageFiles() {
+  std::set<fs::path> files;
+  if (!exists(Paths::Get().data)) return files;
+  for (const fs::path& file : fs::directory_iterator(Paths::Get().data)) {
     const std::string name = file.filename();
-    return !name.starts_with("category_") || !name.ends_with("_cache.json") || file == CategoryListFilePath();
-  });
+    if (name.starts_with("category_") && name.ends_with("_cache.json")) files.insert(file);
+  }
+  files.erase(CategoryListFilePath());
   return files;
 }
 
@@ -41,7 +46,7 @@ JsonWriteQueue::Serializer SerializerOf(Record snapshot) {
 
 CategoryPictureCache::CategoryPictureCache() {
   LoadFromDisk();
-  LoadCategoryListFromDisk();
+  TryLoadCategoryListFromDisk();
 }
 
 CategoryPictureCache& CategoryPictureCache::Instance() {
@@ -99,28 +104,26 @@ void CategoryPictureCache::SaveCategoryToDisk(const CacheListData& entry) {
 void CategoryPictureCache::Clear() {
   for (const auto& [categoryId, entry] : cache) writes.Cancel(GetCacheFilePath(categoryId));
   cache.clear();
-  std::vector<fs::path> files = PageFiles();
-  files.push_back(CategoryListFilePath());
-  for (const fs::path& file : files) {
-    if (const auto error = DeleteFile(file)) {
-      Log::Warning("[CategoryPictureCache] 删除磁盘缓存失败: {}", error.message());
-      return;
-    }
+  try {
+    for (const fs::path& file : PageFiles()) DeleteFile(file);
+    DeleteFile(CategoryListFilePath());
+  } catch (const fs::filesystem_error& error) {
+    Log::Warning("[CategoryPictureCache] 删除磁盘缓存失败: {}", error.what());
   }
 }
 
 void CategoryPictureCache::ClearCategory(int categoryId) {
   if (cache.erase(categoryId) == 0) return;
-  if (const auto error = DeleteFile(GetCacheFilePath(categoryId))) {
-    Log::Error("[CategoryPictureCache] 清除分类 {} 缓存失败: {}", categoryId, error.message());
+  try {
+    DeleteFile(GetCacheFilePath(categoryId));
+  } catch (const fs::filesystem_error& error) {
+    Log::Error("[CategoryPictureCache] 清除分类 {} 缓存失败: {}", categoryId, error.what());
   }
 }
 
-std::error_code CategoryPictureCache::DeleteFile(const fs::path& file) {
+void CategoryPictureCache::DeleteFile(const fs::path& file) {
   writes.Cancel(file);
-  std::error_code error;
-  remove(file, error);
-  return error;
+  remove(file);
 }
 
 fs::path CategoryPictureCache::GetCacheFilePath(int categoryId) {
@@ -128,7 +131,13 @@ fs::path CategoryPictureCache::GetCacheFilePath(int categoryId) {
 }
 
 void CategoryPictureCache::LoadFromDisk() {
-  const std::vector<fs::path> files = PageFiles();
+  std::set<fs::path> files;
+  try {
+    files = PageFiles();
+  } catch (const fs::filesystem_error& error) {
+    Log::Error("[CategoryPictureCache] 加载磁盘缓存失败: {}", error.what());
+    return;
+  }
   if (files.empty()) {
     Log::Debug("[CategoryPictureCache] 本地缓存文件不存在，跳过加载");
     return;
@@ -138,7 +147,8 @@ void CategoryPictureCache::LoadFromDisk() {
       auto entry = ReadRecord<CacheListData>(file);
       if (!entry) continue;
       std::erase(entry->dataList, nullptr);
-      cache[entry->categoryId] = *entry;
+      const int categoryId = entry->categoryId;
+      cache[categoryId] = std::move(*entry);
     } catch (const std::exception& error) {
       Log::Warning("[CategoryPictureCache] 加载文件 {} 失败: {}", file.string(), error.what());
     }
@@ -146,12 +156,14 @@ void CategoryPictureCache::LoadFromDisk() {
   Log::Debug("[CategoryPictureCache] 本地缓存加载成功，共 {} 个分类", cache.size());
 }
 
-void CategoryPictureCache::LoadCategoryListFromDisk() {
-  if (!Files::Exists(CategoryListFilePath())) return;
+bool CategoryPictureCache::TryLoadCategoryListFromDisk() {
+  if (!Files::Exists(CategoryListFilePath())) return false;
   try {
     categoryItemListResponse = ReadRecord<CategoryItemListResponse>(CategoryListFilePath());
+    return categoryItemListResponse.has_value();
   } catch (const std::exception& error) {
     Log::Error("[CategoryPictureCache] 加载分类列表缓存失败: {}", error.what());
+    return false;
   }
 }
 

@@ -38,6 +38,10 @@ public:
   // Also saves it.
   void SetCategoryItemListResponse(std::optional<CategoryItemListResponse> response);
   void SaveCategoryListToDisk();
+  // Nothing to do: every Set queues its own write.
+  void SaveToDisk() {}
+  // Nothing to do: the single file that once held every category is not read.
+  void LoadFromDiskOld() {}
 
   // Forgets every page and deletes every file. The category list stays in memory.
   void Clear();
@@ -48,9 +52,11 @@ public:
 
 private:
   void LoadFromDisk();
-  void LoadCategoryListFromDisk();
+  // Whether a list is held afterwards.
+  bool TryLoadCategoryListFromDisk();
   void SaveCategoryToDisk(const CacheListData& entry);
-  std::error_code DeleteFile(const std::filesystem::path& file);
+  // Throws when it cannot.
+  void DeleteFile(const std::filesystem::path& file);
 
   std::optional<CategoryItemListResponse> categoryItemListResponse;
   std::map<int, CacheListData> cache;

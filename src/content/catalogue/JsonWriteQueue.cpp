@@ -1,5 +1,7 @@
 #include "content/catalogue/JsonWriteQueue.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Files.h"
@@ -14,11 +16,14 @@ void JsonWriteQueue::QueueJsonWrite(const std::filesystem::path& path, Serialize
 Routine JsonWriteQueue::ProcessJsonWriteQueueAsync() {
   while (!pendingJsonWrites.empty()) {
     auto next = pendingJsonWrites.extract(pendingJsonWrites.begin());
-    const FileResult written =
-        co_await RunOnWorker([path = next.key(), serialize = std::move(next.mapped().serialize)] {
-          return Files::Write(path, serialize());
-        });
-    if (!written) Log::Error("[CategoryPictureCache] 保存{}失败: {}", next.mapped().cacheName, written.error);
+    try {
+      co_await RunOnWorker([path = next.key(), serialize = std::move(next.mapped().serialize)] {
+        if (const FileResult written = Files::Write(path, serialize()); !written)
+          throw std::runtime_error(written.error);
+      });
+    } catch (const std::exception& error) {
+      Log::Error("[CategoryPictureCache] 保存{}失败: {}", next.mapped().cacheName, error.what());
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/net/PictureDecoder.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Files.h"
@@ -95,8 +96,9 @@ Task<NetResult<std::optional<std::string>>> HttpFileDownloader::DownloadAsync(st
     Log::Error("Download failed: {}  url : {}", response.error, url);
     co_return {.message = std::move(response.error)};
   }
-  if (auto saved = co_await SaveFileAsync(response.body); !saved.success)
+  if (auto saved = co_await SaveFileAsync(response.body); !saved.success) {
     co_return {.message = std::move(saved.message)};
+  }
   co_return {.success = true, .result = std::move(response.body)};
 }
 
@@ -136,7 +138,7 @@ std::string HttpFileDownloader::BadNameMessage() const {
 }
 
 void HttpFileDownloader::ReportProgress(float progress) const {
-  if (progressCallback) progressCallback(progress);
+  if (progressCallback) Guarded([&] { progressCallback(progress); });
 }
 
 }  // namespace tesselko

@@ -57,6 +57,17 @@ Task<std::string> Post(std::string url, const Body& body, int timeoutSeconds = 0
   return HttpHelper::RequestPostUrlAsync(std::move(url), NetUtil::ToJson(body), timeoutSeconds);
 }
 
+// Running out of memory over a picture must fail that picture, and leave no screen waiting for it.
+template <class Result>
+Task<Result> FailOnException(Task<Result> operation, std::string_view complaint, bool passesOnReason = true) {
+  try {
+    co_return co_await operation;
+  } catch (const std::exception& error) {
+    Log::Error("{}{}", complaint, error.what());
+    co_return {.message = passesOnReason ? error.what() : RequestFailed};
+  }
+}
+
 void DeleteFolder(const std::filesystem::path& folder, std::string_view note) {
   std::error_code error;
   const auto removedCount = remove_all(folder, error);
@@ -106,26 +117,25 @@ Answer<JourneyPopupData> NetDataManager::GetJourneyPopupData() const {
 
 Answer<std::string> NetDataManager::DownLoadPicture(std::string url, int size) const {
   const HttpFileDownloader downloader{GetUrlBySize(url, size)};
-  co_return co_await downloader.DownloadAsync();
+  co_return co_await FailOnException(downloader.DownloadAsync(), "Download error: ", /*passesOnReason=*/false);
 }
 
 Task<NetResult<TexturePtr>> NetDataManager::DownLoadPictureTexture(std::string url, int size) const {
-  const HttpFileDownloader downloader{GetUrlBySize(url, size)};
-  if (auto cached = co_await downloader.LoadCachedTextureAsync(); cached.success) co_return cached;
-  if (auto fetched = co_await downloader.EnsureLocalFileAsync(); !fetched.success) {
+  if (auto cached = co_await LoadCachedPictureTexture(url, size); cached.success) co_return cached;
+  if (auto fetched = co_await PreparePictureCache(url, size); !fetched.success) {
     co_return {.message = std::move(fetched.message)};
   }
-  co_return co_await downloader.LoadCachedTextureAsync();
+  co_return co_await LoadCachedPictureTexture(url, size);
 }
 
 Task<NetStatus> NetDataManager::PreparePictureCache(std::string url, int size) const {
   const HttpFileDownloader downloader{GetUrlBySize(url, size)};
-  co_return co_await downloader.EnsureLocalFileAsync();
+  co_return co_await FailOnException(downloader.EnsureLocalFileAsync(), "Prepare picture cache failed: ");
 }
 
 Task<NetResult<TexturePtr>> NetDataManager::LoadCachedPictureTexture(std::string url, int size) const {
   const HttpFileDownloader downloader{GetUrlBySize(url, size)};
-  co_return co_await downloader.LoadCachedTextureAsync();
+  co_return co_await FailOnException(downloader.LoadCachedTextureAsync(), "Load cached picture texture failed: ");
 }
 
 std::string NetDataManager::GetUrlBySize(std::string_view url, int size) {

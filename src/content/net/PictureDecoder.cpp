@@ -1,5 +1,7 @@
 #include "content/net/PictureDecoder.h"
 
+#include <new>
+
 #include <fmt/core.h>
 
 #include "engine/core/ThreadPool.h"
@@ -21,7 +23,11 @@ Decoded DecodeWithin(std::string_view bytes, int maxEdge) {
   if (const auto size = ImageCodec::ProbeSize(bytes); size && std::max(size->x, size->y) > maxEdge) {
     return {.error = fmt::format("A picture of {}x{} is larger than the largest texture", size->x, size->y)};
   }
-  return ImageCodec::Decode(bytes);
+  try {
+    return ImageCodec::Decode(bytes);
+  } catch (const std::bad_alloc&) {
+    return {.error = "There is no memory for the picture"};
+  }
 }
 
 Future<DecodedFile> DecodeOrDiscard(std::filesystem::path file) {
@@ -41,7 +47,9 @@ auto Arrival(const Future<T>& future) {
 
 NetResult<TexturePtr> Upload(const Decoded& picture) {
   if (!picture) return {.message = picture.error};
-  return {.success = true, .result = Texture::FromBitmap(picture.bitmap)};
+  TexturePtr texture = Texture::FromBitmap(picture.bitmap);
+  if (!texture) return {.message = "The device cannot hold the picture"};
+  return {.success = true, .result = std::move(texture)};
 }
 
 }  // namespace

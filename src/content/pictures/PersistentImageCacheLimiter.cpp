@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
 
 #include "Tesselko.h"
 #include "content/net/HttpFileDownloader.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
+#include "engine/core/TaskScope.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Paths.h"
 
@@ -17,21 +21,11 @@ namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 7> TargetExtensions{".png", ".jpg", ".jpeg", ".webp", ".bmp", ".tga", ".gif"};
 
-struct State {
-  std::int64_t limitBytes = DefaultCacheLimitBytes;
-  std::optional<Future<>> backgroundRun;
-};
-
 struct PictureFile {
   fs::path path;
   fs::file_time_type written;
   std::int64_t bytes = 0;
 };
-
-// Empty without a data folder: nothing is ever deleted from wherever the game happens to be run.
-fs::path CacheRootPath() {
-  return Paths::Get().data.empty() ? fs::path{} : HttpFileDownloader::CacheFolder();
-}
 
 std::vector<PictureFile> ListPictures(const fs::path& root) {
   std::vector<PictureFile> pictures;
@@ -93,24 +87,74 @@ void EnsureWithinLimitInternal(const fs::path& root, std::int64_t limitBytes) {
   }
 }
 
+// Made by its first user, which is the main thread. Other threads touch only the constant and the atomics.
+struct State {
+  State() { tasks.Start(ServeOtherThreads()); }
+
+  Routine RunEnsureWithinLimitAsync() {
+    const ScopeExit release{[this] { asyncRunning = false; }};
+    if (const auto root = TryAcquireCacheRootPath()) {
+      co_await RunOnWorker([root = *root, limit = cacheLimitBytes.load()] { EnsureWithinLimitInternal(root, limit); });
+    }
+  }
+
+  // Only the main thread may ask the engine for the folder and for a worker.
+  Routine ServeOtherThreads() {
+    for (;;) {
+      co_await WaitUntil{[this] { return isRunHandedOver.load(); }};
+      isRunHandedOver = false;
+      co_await RunEnsureWithinLimitAsync();
+    }
+  }
+
+  const std::thread::id mainThreadId = std::this_thread::get_id();
+  std::atomic<std::int64_t> cacheLimitBytes = DefaultCacheLimitBytes;
+  std::atomic<bool> asyncRunning = false;
+  std::atomic<bool> isRunHandedOver = false;
+  TaskScope tasks;
+};
+
 }  // namespace
 
 std::int64_t CacheLimitBytes() {
-  return Global<State>().limitBytes;
+  return Global<State>().cacheLimitBytes;
 }
 
 void SetCacheLimitBytes(std::int64_t bytes) {
-  Global<State>().limitBytes = std::max<std::int64_t>(bytes, 0);
+  Global<State>().cacheLimitBytes = std::max<std::int64_t>(bytes, 0);
 }
 
 void EnsureWithinLimitAsync() {
-  auto& run = Global<State>().backgroundRun;
-  if (run && !run->IsDone()) return;
-  run = RunOnWorker([root = CacheRootPath(), limit = CacheLimitBytes()] { EnsureWithinLimitInternal(root, limit); });
+  State& state = Global<State>();
+  if (state.asyncRunning.exchange(true)) return;
+  if (IsRunningOnMainThread()) {
+    state.tasks.Start(state.RunEnsureWithinLimitAsync());
+  } else {
+    state.isRunHandedOver = true;
+  }
 }
 
 void EnsureWithinLimit() {
-  EnsureWithinLimitInternal(CacheRootPath(), CacheLimitBytes());
+  if (!IsRunningOnMainThread()) {
+    Log::Warning("PersistentImageCacheLimiter.EnsureWithinLimit 应在主线程调用，已自动切换到异步执行。");
+    EnsureWithinLimitAsync();
+  } else if (const auto root = TryAcquireCacheRootPath()) {
+    EnsureWithinLimitInternal(*root, CacheLimitBytes());
+  }
+}
+
+bool IsRunningOnMainThread() {
+  return std::this_thread::get_id() == Global<State>().mainThreadId;
+}
+
+std::optional<fs::path> TryAcquireCacheRootPath() {
+  try {
+    // Nothing is ever deleted from wherever the game happens to be run.
+    return Paths::Get().data.empty() ? fs::path{} : HttpFileDownloader::CacheFolder();
+  } catch (const std::exception& error) {
+    Log::Error("PersistentImageCacheLimiter 获取缓存目录失败: {}", error.what());
+    return std::nullopt;
+  }
 }
 
 bool IsTargetExtension(std::string_view extension) {

@@ -23,8 +23,9 @@ void AdvancedBackgroundController::Start() {
 }
 
 void AdvancedBackgroundController::Update() {
-  if (autoAdjustOnScreenChange && std::exchange(lastScreenSize, GetScreenSize()) != GetScreenSize())
-    AdjustBackgroundSize();
+  if (!autoAdjustOnScreenChange) return;
+  const Vec2 screen = GetScreenSize();
+  if (std::exchange(lastScreenSize, screen) != screen) AdjustBackgroundSize();
 }
 
 void AdvancedBackgroundController::AdjustBackgroundSize() {

@@ -56,7 +56,7 @@ void RuntimeFpsOverlay::Update() {
   if (toggleGesture.Update(Time::UnscaledDelta())) {
     isVisible = !isVisible;
     if (isVisible) ResetMeasurements();
-    inputBlockerRect->Parent()->SetActive(isVisible);
+    SetInputBlockerVisible(isVisible);
   }
   if (!isVisible) return;
 
@@ -64,6 +64,10 @@ void RuntimeFpsOverlay::Update() {
   UpdateDisplay();
   ClampOverlayToSafeArea();
   SyncInputBlockerRect();
+}
+
+void RuntimeFpsOverlay::SetInputBlockerVisible(bool visible) {
+  inputBlockerRect->Parent()->SetActive(visible);
 }
 
 void RuntimeFpsOverlay::ResetMeasurements() {
@@ -92,8 +96,16 @@ void RuntimeFpsOverlay::UpdateDragInput() {
   if (touches.size() != 1 || !touches[0].IsPressed()) return dragOffset.reset();
 
   const Vec2 point = ScreenToGuiPosition(touches[0].position);
-  if (touches[0].phase == TouchPhase::Began && overlayRect.Contains(point)) dragOffset = point - overlayRect.Min();
-  if (dragOffset) overlayRect = Rect::FromMinSize(point - *dragOffset, overlayRect.Size());
+  if (touches[0].phase == TouchPhase::Began) BeginDrag(point);
+  MoveOverlay(point);
+}
+
+void RuntimeFpsOverlay::BeginDrag(Vec2 pointerPosition) {
+  if (overlayRect.Contains(pointerPosition)) dragOffset = pointerPosition - overlayRect.Min();
+}
+
+void RuntimeFpsOverlay::MoveOverlay(Vec2 pointerPosition) {
+  if (dragOffset) overlayRect = Rect::FromMinSize(pointerPosition - *dragOffset, overlayRect.Size());
 }
 
 // On a screen too small for the panel, its top left stays in view.

@@ -26,10 +26,13 @@ protected:
 
 private:
   void BuildPanel(Node& canvas);
+  void SetInputBlockerVisible(bool visible);
   void ResetMeasurements();
   void UpdateMeasurements();
   void UpdateDisplay();
   void UpdateDragInput();
+  void BeginDrag(Vec2 pointerPosition);
+  void MoveOverlay(Vec2 pointerPosition);
   void ClampOverlayToSafeArea();
   void SyncInputBlockerRect();
 

@@ -10,6 +10,9 @@
 // The current language, for those who look up no texts.
 namespace tesselko::LocalizationSettingsService {
 
+// The name of the setting. Nothing is stored under it: every launch starts in the device's language.
+constexpr std::string_view LANGUAGE_SETTING_KEY = "Language";
+
 inline LanguageType GetCurrentLanguage() {
   return LocalizationManager::Instance().CurrentLanguage();
 }

@@ -116,6 +116,7 @@ public:
 
   // Happens once, on waking or at the first lookup before that.
   void Initialize();
+  bool IsInitialized() const { return initialized; }
 
   // Set before it wakes for the canvas that the scene starts on; after that, change it through SetActive.
   bool active = false;

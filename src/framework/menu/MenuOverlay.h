@@ -43,7 +43,7 @@ public:
 
   // Those that were active below it when it woke.
   const std::vector<Handle<MenuWidget>>& Widgets() const { return widgets; }
-  void UpdateWidgets() {}
+  void UpdateWidgets() {}  // Nothing to do: each widget keeps itself up to date.
 
   bool closePreviousWhenOpened = true;
   std::string onBackSfx = "menu-back";

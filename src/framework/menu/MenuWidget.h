@@ -10,7 +10,7 @@ public:
   // The nearest one above it when it woke.
   MenuOverlay* GetMenuOverlay() const { return menuOverlay; }
 
-  virtual void UpdateWidget() {}
+  virtual void UpdateWidget() {}  // For a widget that can be asked to show its state anew.
 
 protected:
   void Awake() override { menuOverlay = GetNode().GetInParents<MenuOverlay>(); }

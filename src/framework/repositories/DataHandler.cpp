@@ -12,11 +12,11 @@ void DataHandler::Awake() {
 }
 
 void DataHandler::OnApplicationPause(bool paused) {
-  if (paused) SaveAppService::SaveAppData();
+  if (paused) SaveAppService::DespiteFailedWrite(SaveAppService::SaveAppData);
 }
 
 void DataHandler::OnApplicationQuit() {
-  SaveAppService::SaveAppData();
+  SaveAppService::DespiteFailedWrite(SaveAppService::SaveAppData);
 }
 
 int DataHandler::GetPuzzleSettingsIndex(std::string_view settingsId) const {

@@ -42,6 +42,12 @@ void TweenBase::ResetPlaybackTime() {
   if (initialized) playbackTime = defaultPlaybackTime;
 }
 
+void TweenBase::SetDefaultPlaybackTime(Seconds time) {
+  // First, because it sets the default.
+  Initialize();
+  defaultPlaybackTime = time;
+}
+
 void TweenBase::HideNodeWhenBack(Node& node) {
   onProgress.Connect(node, [this, &node](float progress) {
     if (progress == 0 && IsBackward()) node.SetActive(false);

@@ -19,10 +19,13 @@ public:
   virtual void PlayForward(bool resetValue) { Play(PlaybackDirection::FORWARD, resetValue); }
   virtual void PlayBackward(bool resetValue) { Play(PlaybackDirection::BACKWARD, resetValue); }
   // Plays the other way.
-  void Toggle(bool reset);
+  virtual void Toggle(bool reset);
   // With `reset` it takes its start look.
-  void StopTween(bool reset);
-  void ResetPlaybackTime();
+  virtual void StopTween(bool reset);
+  // Back to the playback time that it had when it was initialised, or that has been made its default since.
+  virtual void ResetPlaybackTime();
+  Seconds DefaultPlaybackTime() const { return defaultPlaybackTime; }
+  void SetDefaultPlaybackTime(Seconds time);
   // From now on, hides `node` whenever a backward play arrives at the start look.
   void HideNodeWhenBack(Node& node);
 
@@ -30,10 +33,13 @@ public:
   void AtProgress(float progress) { AtProgress(progress, playbackDirection); }
   void AtProgress(float progress, PlaybackDirection direction);
   // One step of a play: reports it, applies it, and repeats at the end.
-  void Progress(float progress, PlaybackDirection direction);
+  virtual void Progress(float progress, PlaybackDirection direction);
 
   // How far the current play has run, 0..1, whichever way it goes.
   float Value() const { return value; }
+  // A running play goes on from there; the look follows at its next step.
+  void SetValue(float progress) { value = Clamp01(progress); }
+  bool IsInitialized() const { return initialized; }
   bool IsPlaying() const { return isPlaying; }
   bool IsBackward() const { return playbackDirection == PlaybackDirection::BACKWARD; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/AnalyticCounters.h"
 #include "content/net/NetDataManager.h"
 #include "content/pictures/TextureService.h"
 #include "engine/core/Global.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr Seconds RetryDelay = 0.4f;
 constexpr int FinishedPercent = 100;
 constexpr int MaxPopupShowings = 3;
-constexpr std::string_view CompletedPuzzlesKey = "jigsaw_complete_num";
 constexpr std::string_view PopupJourneyKey = "journey_popupshow_id";
 constexpr std::string_view PopupShowingsKey = "journey_popupshow_times";
 
@@ -117,7 +117,8 @@ Routine JourneyDataManager::FetchPromotion() {
 }
 
 bool JourneyDataManager::IsJourneyPopupShow() {
-  if (isShowed || !journeyPopupData || Preferences::GetInt(CompletedPuzzlesKey) < UnlockPuzzleCount) return false;
+  if (isShowed || !journeyPopupData) return false;
+  if (Preferences::GetInt(AnalyticCounters::CompletedPuzzles) < UnlockPuzzleCount) return false;
 
   const JourneySaveData* save = LoadJourneySave();
   if (save && save->journeyId == journeyPopupData->journeyId && save->journeyCurrentLevel > 1) return false;
@@ -128,18 +129,19 @@ bool JourneyDataManager::IsJourneyPopupShow() {
   if (Preferences::GetString(PopupJourneyKey) == promoted && showings >= MaxPopupShowings) return false;
 
   Preferences::SetString(PopupJourneyKey, promoted);
-  Preferences::SetInt(PopupShowingsKey, showings + 1);
+  AnalyticCounters::Raise(PopupShowingsKey);
   isShowed = true;
   return true;
 }
 
 const JourneySaveData* JourneyDataManager::LoadJourneySave() {
-  if (!progress) progress = ReadQuietly<JourneySaveData>(GetJourneySavePath());
   CheckJourneyChange();
   return progress ? &*progress : nullptr;
 }
 
 void JourneyDataManager::CheckJourneyChange() {
+  // Progress that has only not been read yet must not pass for none.
+  if (!progress) progress = ReadQuietly<JourneySaveData>(GetJourneySavePath());
   if (!journeyData || (progress && progress->journeyId == journeyData->journeyId)) return;
   progress = JourneySaveData{.journeyCurrentLevel = 1, .journeyId = journeyData->journeyId};
 }

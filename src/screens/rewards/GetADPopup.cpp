@@ -14,7 +14,7 @@ void GetADPopup::Awake() {
 void GetADPopup::OnClickWatchAd() {
   if (auto* ads = AdMediationWrapper::Instance()) {
     const auto pay = [] {
-      SaveAppService::AddDiamand(FreeStars);
+      SaveAppService::DespiteFailedWrite([] { SaveAppService::AddDiamand(FreeStars); });
       MessageBus::Publish(GameMessage::CoinsChanged);
     };
     ads->ShowRewardedAd(*this, pay, AdTiming::home_free_diamonds, false);

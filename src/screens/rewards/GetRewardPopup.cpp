@@ -2,7 +2,6 @@
 
 #include "ads/AdMediationWrapper.h"
 #include "analytics/AppAnalyticHandler.h"
-#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/tween/Tweens.h"
@@ -139,7 +138,7 @@ std::optional<int> GetRewardPopup::Pay(int multiplier) {
   const int amount = mGameMenuOverlayOpenData->rewardAmount * multiplier;
   const int added = SaveAppService::GetDiamandChangeAmount(amount);
   // When the save fails the stars are still the player's, and the popup must go on: it has no other way out.
-  Guarded([amount] { SaveAppService::AddDiamand(amount); });
+  SaveAppService::DespiteFailedWrite([amount] { SaveAppService::AddDiamand(amount); });
   SetDisplayedRewardAmount(added);
   return added;
 }
