@@ -14,6 +14,7 @@
 #include "framework/diagnostics/RuntimeFpsOverlay.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/quality/DeviceQualityManager.h"
+#include "samples/SamplesScene.h"
 #include "samples/showcase/ShowcaseScene.h"
 #include "samples/test_scenes/TestScenes.h"
 #include "screens/startup/SplashPanel.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
   Scenes::Register(std::string{SplashPanel::MainSceneName}, BuildMainScene);
   RegisterTestScenes();
   Scenes::Register("showcase", BuildShowcaseScene);
+  Scenes::Register("samples", BuildSamplesScene);
 }
 
 void ApplySettings(const GameOptions& options) {

@@ -19,14 +19,14 @@ protected:
 
 TEST_F(TestScenes, TheLandscapeSceneCanBePlayed) {
   log.Allow("Native touch relay disabled");
-  Open("LandscapePuzzleTest");
+  Open("landscape-puzzle");
   EXPECT_TRUE(ScriptedPlayer{Host()}.Place(8));
   RunFor(1);
   Shot("landscape-scene");
 }
 
 TEST_F(TestScenes, TheVideoSceneIsCutOnceAndGoesOnMoving) {
-  Puzzle& puzzle = Open("VideoPuzzleTest");
+  Puzzle& puzzle = Open("video-puzzle");
   const PuzzleData* cut = puzzle.GetPuzzleData();
   const Bitmap before = Host().Screenshot();
 

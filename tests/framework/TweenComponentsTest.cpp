@@ -3,6 +3,7 @@
 #include "framework/tween/ColorTween.h"
 #include "framework/tween/RotationTween.h"
 #include "framework/tween/ScaleTween.h"
+#include "framework/tween/SizeTween.h"
 #include "framework/tween/ValueTween.h"
 #include "framework/tween/VolumeTween.h"
 #include "support/HostTest.h"
@@ -83,10 +84,13 @@ TEST_F(TweenComponents, EachKindHasItsQuirk) {
   auto& turn = Make<RotationTween>(Vec3{0, 0, -90}, Vec3{0, 0, 90});
   auto& volume = Make<VolumeTween>();
   log.Expect("AudioSource is missing Tweened");
+  auto& size = Make<SizeTween>(Vec2{100, 0}, Vec2{200, 40});
+  size.PlayForward(true);
   turn.PlayForward(true);
   volume.PlayForward(true);
   RunFrames(30);
   EXPECT_NEAR(turn.GetNode().LocalRotation(), -180, 0.1);
+  EXPECT_NEAR(size.GetNode().Size().x, 150, 0.1);
   EXPECT_EQ(log.Count("AudioSource is missing"), 1);
 }
 

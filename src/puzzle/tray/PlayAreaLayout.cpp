@@ -4,6 +4,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "framework/controls/ButtonScaleEffect.h"
+#include "framework/controls/ResampledScrollRect.h"
 #include "framework/kit/Theme.h"
 #include "framework/tween/ScaleTween.h"
 #include "puzzle/input/PuzzlePanelInteraction.h"
@@ -82,7 +83,7 @@ void BuildTray(Node& root, PlayArea& area) {
 
   Node& viewport = parts.barBg->AddChild("Viewport").Stretch();
   viewport.Add<RectMask>(Insets{.top = -PullHeadroom});
-  parts.scorllRect = viewport.Add<ScrollRect>(AxisX);
+  parts.scorllRect = viewport.Add<ResampledScrollRect>();
   parts.piecesParent = parts.scorllRect->MakeContent().Place({0, 0.5f}, {}, {});
   parts.openSelectViewBtn = BuildSelectButton(*parts.barBg);
 

@@ -16,6 +16,7 @@ void BuildVideoPage(Node& page);
 void BuildBackgroundsPage(Node& page);
 void BuildSpriteSheetPage(Node& page);
 void BuildSelectDemoPage(Node& page);
+void BuildEffectsPage(Node& page);
 void BuildRegionPage(Node& page);
 
 }  // namespace tesselko::Showcase

@@ -28,6 +28,7 @@ constexpr Page Pages[] = {
     {"Backdrops", Showcase::BuildBackgroundsPage},
     {"Sprites", Showcase::BuildSpriteSheetPage},
     {"Select", Showcase::BuildSelectDemoPage},
+    {"Effects", Showcase::BuildEffectsPage},
     {"Regions", Showcase::BuildRegionPage},
 };
 

@@ -2,6 +2,7 @@
 #include "engine/ui/scroll/ScrollRect.h"
 #include "framework/kit/Kit.h"
 #include "framework/localization/LanguageSelector.h"
+#include "samples/localization/LocalizationExample.h"
 #include "samples/showcase/ShowcasePages.h"
 
 namespace tesselko::Showcase {
@@ -44,6 +45,17 @@ Dropdown& AddDropdown(Node& parent, const Placement& place) {
                                                    .cornerRadius = Theme::TileRadius});
 }
 
+void AddLanguageShortcuts(Node& row) {
+  constexpr Vec2 Size{322, Theme::TouchSize};
+  auto& example = row.Add<LocalizationExample>();
+  const auto add = [&](const char* name, const char* label, void (LocalizationExample::*choose)()) {
+    Kit::PillButton(row, name, At::Center(Size), label, Kit::Secondary).onClick.Connect(example, choose);
+  };
+  add("English", "English", &LocalizationExample::SetEnglish);
+  add("Chinese", "简体中文", &LocalizationExample::SetChinese);
+  add("Japanese", "日本語", &LocalizationExample::SetJapanese);
+}
+
 }  // namespace
 
 void BuildTextPage(Node& page) {
@@ -71,6 +83,7 @@ void BuildLanguagePage(Node& page) {
   for (const TextKey& key : {"Settings"_loc, "Collections"_loc, "Continue"_loc, "Nothing here yet"_loc}) {
     Kit::Label(phrases, "Phrase", At::Fill(), key, Theme::QuietBody.Sized(48));
   }
+  AddLanguageShortcuts(Kit::Row(page, "Shortcuts", At::TopBand(Theme::TouchSize, 900)));
 }
 
 }  // namespace tesselko::Showcase

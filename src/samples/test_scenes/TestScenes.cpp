@@ -68,8 +68,8 @@ void BuildVideoScene(Node& scene) {
 }  // namespace
 
 void RegisterTestScenes() {
-  Scenes::Register("LandscapePuzzleTest", BuildLandscapeScene);
-  Scenes::Register("VideoPuzzleTest", BuildVideoScene);
+  Scenes::Register("landscape-puzzle", BuildLandscapeScene);
+  Scenes::Register("video-puzzle", BuildVideoScene);
 }
 
 }  // namespace tesselko

@@ -2,7 +2,7 @@
 
 namespace tesselko {
 
-// "LandscapePuzzleTest", a board and tray to play on, and "VideoPuzzleTest", an assembled board of a moving picture.
+// "landscape-puzzle", a board and tray to play on, and "video-puzzle", an assembled board of a moving picture.
 // Neither is part of the game's flow: they are opened with --scene.
 void RegisterTestScenes();
 
