@@ -6,6 +6,9 @@
 namespace tesselko {
 
 void JourneyAwardPrefab::Init(const JourneyAwardData& award, std::function<void()> onClick) {
+  // Tiles are reused, and must never show, save or share the postcard they held before.
+  if (!awardData || awardData->awardUrl != award.awardUrl) ShowPicture(nullptr);
+  frameImage->SetSprite(defFrame);
   awardData = award;
   button->onClick.DisconnectAll();
   button->onClick.Connect(*this, [award, onClick = std::move(onClick)] {
@@ -13,14 +16,18 @@ void JourneyAwardPrefab::Init(const JourneyAwardData& award, std::function<void(
     AppAnalyticHandler::LogEventPostcardClickView(std::to_string(award.awardId), award.journeyName, award.level);
   });
 
-  Request(&JourneyAwardData::awardUrl, [this](TexturePtr picture) { rawImage->SetTexture(std::move(picture)); });
-  if (award.awardFrameUrl.empty()) frameImage->SetSprite(defFrame);
+  Request(&JourneyAwardData::awardUrl, [this](TexturePtr picture) { ShowPicture(std::move(picture)); });
   Request(&JourneyAwardData::awardFrameUrl,
           [this](TexturePtr frame) { frameImage->SetSprite(Sprite::FromTexture(std::move(frame))); });
   timeText->SetText(award.completeTime);
 }
 
-// Tiles are reused, so by the time a texture arrives this may be another postcard.
+void JourneyAwardPrefab::ShowPicture(TexturePtr picture) {
+  rawImage->SetEnabled(picture != nullptr);
+  rawImage->SetTexture(std::move(picture));
+}
+
+// By the time a texture arrives this may be another postcard.
 void JourneyAwardPrefab::Request(std::string JourneyAwardData::* url, std::function<void(TexturePtr)> show) {
   const std::string wanted = (*awardData).*url;
   TextureService* textures = TextureService::Instance();

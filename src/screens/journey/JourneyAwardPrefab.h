@@ -15,7 +15,7 @@ namespace tesselko {
 // A postcard: its picture, its frame and the day it was earned.
 class JourneyAwardPrefab : public Component {
 public:
-  // The picture shown so far stays until the new one arrives. `onClick` may be empty; it is kept until the next Init,
+  // It is blank until its picture arrives. `onClick` may be empty; it is kept until the next Init,
   // so whatever it uses must live as long as this postcard.
   void Init(const JourneyAwardData& award, std::function<void()> onClick = {});
 
@@ -23,7 +23,6 @@ public:
   const std::optional<JourneyAwardData>& AwardData() const { return awardData; }
   // Null until it has arrived.
   const TexturePtr& Picture() const { return rawImage->GetTexture(); }
-  void ClearPicture() { rawImage->SetTexture(nullptr); }
   // What the picture is saved and shared as.
   static std::string PictureId(const JourneyAwardData& award) {
     return award.journeyName + std::to_string(award.awardId);
@@ -36,6 +35,7 @@ public:
   Handle<Button> button;
 
 private:
+  void ShowPicture(TexturePtr picture);
   void Request(std::string JourneyAwardData::* url, std::function<void(TexturePtr)> show);
 
   std::optional<JourneyAwardData> awardData;

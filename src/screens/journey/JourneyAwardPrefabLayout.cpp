@@ -17,7 +17,10 @@ void BuildJourneyAwardPrefab(Node& node) {
   auto& postcard = node.SetSize(PostcardSize).Add<JourneyAwardPrefab>();
   Kit::Shadow(node, At::Fill(), Theme::TileRadius);
 
-  postcard.rawImage = Kit::Group(node, "Picture", OnFrame({36, 116}, {484, 564})).Add<RawImage>();
+  const Placement window = OnFrame({36, 116}, {484, 564});
+  Node& blank = Kit::Box(node, "Blank", window, Theme::Muted).GetNode();
+  Kit::Icon(blank, "Icon", At::Center({120, 120}), "landscape", Theme::FaintInk);
+  postcard.rawImage = Kit::Group(node, "Picture", window).Add<RawImage>();
   postcard.rawImage->SetCropToFill(true);
   postcard.defFrame = Sprite::Load("journey/postcard_frame");
   postcard.frameImage = Kit::Group(node, "Frame").Add<Image>(postcard.defFrame);

@@ -113,7 +113,6 @@ void GetRewardPopup::SetShowItem() {
 void GetRewardPopup::ShowPostcard() {
   Node& postcard = journeyAward->GetNode();
   postcard.SetLocalScale(1).SetAnchoredPosition(defJourneyAwardPos);
-  journeyAward->ClearPicture();
   if (auto& award = mGameMenuOverlayOpenData->journeyAwardData) {
     award->completeTime = WallClock::LocalNow().Format("yyyy/MM/dd");
     journeyAward->Init(*award);

@@ -1,0 +1,35 @@
+#include "framework/kit/Kit.h"
+#include "screens/journey/JourneyGameOverView.h"
+
+namespace tesselko {
+namespace {
+
+constexpr float PanelHeight = 640;
+// Further than any screen is high, or any system bar.
+constexpr float MaskReach = 4000;
+constexpr float CardBleed = 400;
+constexpr float EmblemSize = 150;
+constexpr Vec2 NextSize{720, Theme::ButtonHeight};
+constexpr Vec2 MoreSize{720, Theme::TouchSize};
+
+}  // namespace
+
+void BuildJourneyGameOverView(Node& node) {
+  auto& view = At::BottomBand(PanelHeight).ApplyTo(node).Add<JourneyGameOverView>();
+  view.mask = Kit::HitArea(node, "Mask", At::Fill({.top = -MaskReach}));
+  Kit::Card(node, "Card", At::Fill({.bottom = -CardBleed}), Theme::PopupRadius);
+
+  Node& emblem = Kit::Pill(node, "Emblem", At::Top(Vec2{EmblemSize}, -EmblemSize / 2), Theme::Card).GetNode();
+  Node& disc = Kit::Pill(emblem, "Disc", At::Fill(Insets::All(12)), Theme::Done).GetNode();
+  Kit::Art(disc, "Tick", At::Center({68, 68}), "journey/tick");
+
+  Node& column = Kit::Column(node, "Column", At::Fill({.left = 64, .right = 64, .top = 70, .bottom = 120}), 20);
+  view.discText = Kit::Label(column, "Text", {}, "", Theme::Heading);
+  Kit::Group(column, "Pause", At::Center({}));
+  view.nextLevelButton = Kit::PillButton(column, "Next", At::Center(NextSize), "", Kit::Primary, "play_arrow");
+  view.levelText = Kit::LabelOf(*view.nextLevelButton);
+  view.moreBtn = Kit::PillButton(column, "Map", At::Center(MoreSize), "Back to map"_loc, Kit::Secondary, "map");
+  node.SetActive(false);
+}
+
+}  // namespace tesselko
