@@ -23,7 +23,7 @@ void BuildJourneyGameOverView(Node& node) {
   Node& disc = Kit::Pill(emblem, "Disc", At::Fill(Insets::All(12)), Theme::Done).GetNode();
   Kit::Art(disc, "Tick", At::Center({68, 68}), "journey/tick");
 
-  Node& column = Kit::Column(node, "Column", At::Fill({.left = 64, .right = 64, .top = 70, .bottom = 120}), 20);
+  Node& column = Kit::Column(node, "Column", At::Fill({.left = 64, .bottom = 120, .right = 64, .top = 70}), 20);
   view.discText = Kit::Label(column, "Text", {}, "", Theme::Heading);
   Kit::Group(column, "Pause", At::Center({}));
   view.nextLevelButton = Kit::PillButton(column, "Next", At::Center(NextSize), "", Kit::Primary, "play_arrow");

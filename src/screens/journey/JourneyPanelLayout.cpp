@@ -17,7 +17,7 @@ constexpr Color StrongShadow = Theme::Shadow.WithAlpha(0.28f);
 
 void AddTitle(JourneyPanel& panel, Node& parent) {
   Node& card = Kit::Card(parent, "Title", At::Top(TitleSize, Theme::Margin), Image::FullyRound);
-  panel.titleText = Kit::Label(card, "Name", At::Fill({.left = 40, .right = 40, .bottom = 8}), "", Theme::Title.Sized(56).OneLine());
+  panel.titleText = Kit::Label(card, "Name", At::Fill({.left = 40, .bottom = 8, .right = 40}), "", Theme::Title.Sized(56).OneLine());
 
   const Placement below = At::Bottom(CountdownSize, 14 - CountdownSize.y);
   Node& countdown = Kit::Pill(card, "Countdown", below, Color::Hex(0x4D5A9E)).GetNode();
