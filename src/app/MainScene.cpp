@@ -13,6 +13,10 @@
 #include "screens/game/chooser/PuzzleChooseDiffcultPanel.h"
 #include "screens/home/LibraryPanel.h"
 #include "screens/home/MainMenuBar.h"
+#include "screens/journey/JourneyAwardPanel.h"
+#include "screens/journey/JourneyPanel.h"
+#include "screens/journey/JourneyPopup.h"
+#include "screens/journey/LoadJourneyGamePopup.h"
 #include "screens/my_puzzles/MyPuzzlesPanel.h"
 #include "screens/rewards/RewardPopups.h"
 #include "screens/settings/SettingsPanel.h"
@@ -29,6 +33,9 @@ void RegisterOverlays() {
   });
   OverlayTemplates::Register<CollectionDetailPanel>(BuildCollectionDetailPanel);
   OverlayTemplates::Register<SettingsPanel>(BuildSettingsPanel);
+  OverlayTemplates::Register<JourneyAwardPanel>(BuildJourneyAwardPanel);
+  OverlayTemplates::Register<JourneyPopup>(BuildJourneyPopup);
+  OverlayTemplates::Register<LoadJourneyGamePopup>(BuildLoadJourneyGamePopup);
   RegisterRewardPopups();
 }
 
@@ -49,6 +56,8 @@ void AddTabs(const Kit::MainCanvases& canvases) {
   };
   add(Names::HomePanelMainOverlayName, BuildLibraryPanel, "home", "Home"_loc);
   add(Names::DailyPanelMainOverlayName, BuildDailyPanel, "today", "Daily"_loc);
+  add("JourneyPanel", BuildJourneyPanel, "map", "Journey"_loc);
+  MarkJourneyTab(bar.tabToggleComponents.back()->GetNode());
   add(Names::CollectionsPanelGameOverlayName, BuildCollectionsPanel, "collections", "Collections"_loc);
   add(Names::MyPuzzlesPanelMainOverlayName, BuildMyPuzzlesPanel, "extension", "My Puzzles"_loc);
 }

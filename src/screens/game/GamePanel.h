@@ -15,6 +15,7 @@ namespace tesselko {
 class CompletionSequence;
 class CompletionVideoPlayer;
 class GameOverView;
+class JourneyGameOverView;
 class PlayTimeCounter;
 class SnapFeedback;
 
@@ -37,6 +38,7 @@ public:
   Handle<Image> mask;
   // The mask's siblings, in the safe area.
   Handle<GameOverView> gameOverView;
+  Handle<JourneyGameOverView> journeyGameOverView;
   Handle<CompletionVideoPlayer> completionVideoPlayer;
 
   // Leaves again at once unless the data has a picture and a difficulty that exists.

@@ -5,6 +5,7 @@
 #include "screens/game/completion/CompletionVideoPlayer.h"
 #include "screens/game/completion/GameOverView.h"
 #include "screens/game/tools/SelectPuzzleView.h"
+#include "screens/journey/JourneyGameOverView.h"
 
 namespace tesselko {
 namespace {
@@ -35,6 +36,7 @@ void BuildGamePanel(Node& node) {
   Node& safe = Kit::SafeArea(node);
   screen.mask = Kit::Box(safe, "Mask", At::Fill(Insets::Symmetric(0, -Theme::SafeAreaBleed)), Color::Clear());
   screen.gameOverView = safe.AddChild("GameOverView", BuildGameOverView).Get<GameOverView>();
+  screen.journeyGameOverView = safe.AddChild("JourneyGameOverView", BuildJourneyGameOverView).Get<JourneyGameOverView>();
 }
 
 }  // namespace tesselko

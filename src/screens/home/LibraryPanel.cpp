@@ -10,8 +10,10 @@
 #include "framework/menu/MenuController.h"
 #include "framework/messaging/EventQueueManager.h"
 #include "framework/util/GameUtil.h"
+#include "progress/journey/JourneyDataManager.h"
 #include "screens/home/LastProgress.h"
 #include "screens/home/list/HomeTreeScrollView.h"
+#include "screens/journey/JourneyPopup.h"
 #include "screens/rewards/GetRewardOverlayOpenData.h"
 #include "screens/rewards/GetRewardPopup.h"
 #include "screens/settings/SettingsPanel.h"
@@ -93,6 +95,9 @@ Routine LibraryPanel::Greet() {
   // As the scene loads, this tab is enabled before the popup canvas has woken.
   co_await NextFrame();
   auto& queue = EventQueueManager::Instence();
+  if (JourneyDataManager::Instance().IsJourneyPopupShow()) {
+    queue.EnqueueEvent(*this, [] { MenuController::ShowPopup<JourneyPopup>(); });
+  }
   if (CanShowDailyRewardToday()) queue.EnqueueEvent(*this, [this] { GrantDailyReward(); });
   queue.ProcessNextEvent();
 }

@@ -1,13 +1,12 @@
 #include "screens/journey/JourneyPanel.h"
 
-#include "analytics/AnalyticCounters.h"
 #include "analytics/AppAnalyticHandler.h"
 #include "content/pictures/TextureService.h"
-#include "engine/io/Preferences.h"
 #include "framework/menu/MenuController.h"
 #include "progress/journey/JourneyDataManager.h"
 #include "progress/journey/JourneyTextureLoader.h"
 #include "screens/journey/JourneyAwardPanel.h"
+#include "screens/journey/JourneyLock.h"
 #include "screens/journey/LoadJourneyGamePopup.h"
 
 namespace tesselko {
@@ -59,7 +58,7 @@ void JourneyPanel::OnDisable() {
 void JourneyPanel::Open(AnyOpenData openData) {
   TabOverlay::Open(std::move(openData));
 
-  const int puzzlesToGo = JourneyDataManager::UnlockPuzzleCount - Preferences::GetInt(AnalyticCounters::CompletedPuzzles);
+  const int puzzlesToGo = JourneyLock::PuzzlesToGo();
   emptyTips->SetActive(puzzlesToGo > 0);
   if (puzzlesToGo > 0) return emptyDiscText->SetFormatParameters({std::to_string(puzzlesToGo)});
 

@@ -106,5 +106,7 @@ private:
 };
 
 void BuildJourneyPanel(Node& node);
+// Makes this header of the tab bar the journey's: it gets the lock, and the name that the popup looks for.
+void MarkJourneyTab(Node& header);
 
 }  // namespace tesselko

@@ -1,6 +1,8 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "framework/kit/Kit.h"
+#include "screens/journey/JourneyLock.h"
 #include "screens/journey/JourneyMapLayout.h"
+#include "screens/journey/JourneyPopup.h"
 #include "screens/journey/JourneyPanel.h"
 
 namespace tesselko {
@@ -13,6 +15,8 @@ constexpr float PlayMargin = 40;
 constexpr float PlayRim = 8;
 constexpr float AlbumSize = 148;
 constexpr Vec2 NoticeSize{820, 720};
+constexpr float LockSize = 40;
+constexpr Vec2 LockOffset{38, -16};
 constexpr Color StrongShadow = Theme::Shadow.WithAlpha(0.28f);
 
 void AddTitle(JourneyPanel& panel, Node& parent) {
@@ -87,6 +91,13 @@ void BuildJourneyPanel(Node& node) {
 
   AddLockedNotice(panel, page);
   AddLoadTips(panel, page);
+}
+
+void MarkJourneyTab(Node& header) {
+  header.SetName(JourneyPopup::ToggleName);
+  Node& badge = Kit::Pill(header, "Lock", At::Top(Vec2{LockSize}).Moved(LockOffset), Theme::Star).GetNode();
+  Kit::Icon(badge, "Icon", At::Center(Vec2{LockSize * 0.62f}), "lock", Color::White());
+  header.Add<JourneyLock>(badge);
 }
 
 }  // namespace tesselko

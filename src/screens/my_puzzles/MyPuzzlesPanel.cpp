@@ -4,6 +4,7 @@
 #include "analytics/AppAnalyticHandler.h"
 #include "framework/menu/MenuController.h"
 #include "screens/home/MainMenuBar.h"
+#include "screens/journey/JourneyAwardPanel.h"
 #include "screens/my_puzzles/MyPuzzlesScrollView.h"
 #include "screens/settings/SettingsPanel.h"
 
@@ -28,6 +29,11 @@ void MyPuzzlesPanel::Open(AnyOpenData openData) {
 
 void MyPuzzlesPanel::OnClickedSettingsButton() {
   MenuController::SwitchFromToCanvas<SettingsPanel>(Names::MainMenuControllerName(), Names::SubViewControllerName());
+}
+
+void MyPuzzlesPanel::OnClickedAlbumButton() {
+  MenuController::SwitchFromToCanvas<JourneyAwardPanel>(Names::MainMenuControllerName(), Names::SubViewControllerName(),
+                                                        JourneyAwardPanelData{.openSource = "my"});
 }
 
 void MyPuzzlesPanel::OnClickStartPuzzle() {

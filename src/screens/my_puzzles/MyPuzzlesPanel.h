@@ -12,6 +12,7 @@ public:
   void Open(AnyOpenData openData) override;
 
   void OnClickedSettingsButton();
+  void OnClickedAlbumButton();
   // The buttons of the empty lists, which both lead to the home tab.
   void OnClickStartPuzzle();
   void OnClickGetCollections() { OnClickStartPuzzle(); }

@@ -24,6 +24,8 @@ void AddHeader(Node& page, MyPuzzlesPanel& panel) {
   Node& bar = Kit::TabHeader(page, "My Puzzles"_loc);
   Kit::IconButton(bar, "Settings", At::Right(Size, Theme::Margin), "settings")
       .onClick.Connect(panel, &MyPuzzlesPanel::OnClickedSettingsButton);
+  Kit::IconButton(bar, "Album", At::Right(Size, Theme::Margin + Size.x + Theme::Gap), "photo_album")
+      .onClick.Connect(panel, &MyPuzzlesPanel::OnClickedAlbumButton);
 }
 
 // The first one starts chosen.

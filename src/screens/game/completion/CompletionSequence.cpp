@@ -13,6 +13,7 @@
 #include "screens/game/completion/CompletionRewards.h"
 #include "screens/game/completion/CompletionVideoPlayer.h"
 #include "screens/game/completion/GameOverView.h"
+#include "screens/journey/JourneyGameOverView.h"
 
 namespace tesselko {
 namespace {
@@ -67,6 +68,7 @@ void CompletionSequence::Reset() {
   puzzle.GetNode().SetAnchoredPosition({}).SetLocalScale(1.0f);
   puzzle.saveShareContent->SetActive(false);
   screen->gameOverView->Hide();
+  screen->journeyGameOverView->Hide();
 }
 
 Routine CompletionSequence::Begin() {
@@ -131,14 +133,18 @@ void CompletionSequence::MovePictureAside() {
 }
 
 Node& CompletionSequence::GetCurrentGameOverNode() const {
-  return screen->gameOverView->GetNode();
+  return GameState::IsJourneyGame() ? screen->journeyGameOverView->GetNode() : screen->gameOverView->GetNode();
 }
 
 void CompletionSequence::ShowGameOverViews() {
   screen->mask->SetRaycastTarget(true);
   screen->mask->GetNode().SetAsLastSibling();
   GetCurrentGameOverNode().SetAsLastSibling();
-  screen->gameOverView->Show();
+  if (GameState::IsJourneyGame()) {
+    screen->journeyGameOverView->Show();
+  } else {
+    screen->gameOverView->Show();
+  }
 }
 
 void CompletionSequence::OnSequenceComplete() {
@@ -146,6 +152,7 @@ void CompletionSequence::OnSequenceComplete() {
     StartRoutine(ShowCompletionAdAfterVideo());
   }
   screen->gameOverView->SetMaskShow(false);
+  screen->journeyGameOverView->SetMaskShow(false);
   screen->mask->SetRaycastTarget(false);
   SetBackUsable(true, FadeTime);
   ShowSaveShareBtn();
