@@ -12,7 +12,7 @@ constexpr float DetailScale = 1.6f;
 constexpr Vec2 DetailSize = PostcardSize * DetailScale;
 constexpr Vec2 ActionSize{(DetailSize.x - Theme::Gap) / 2, Theme::ButtonHeight};
 constexpr float DetailGap = 56;
-constexpr Color DetailScrim = Color::Hex(0x1B1A24, 0.92f);
+constexpr Color DetailScrim = Color::Hex(0x1B1A24, 0.96f);
 
 // The grid pins a tile by its corner, and a postcard shrinks about its middle when pressed.
 void BuildTile(Node& node) {

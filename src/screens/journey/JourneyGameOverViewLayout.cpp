@@ -5,9 +5,8 @@ namespace tesselko {
 namespace {
 
 constexpr float PanelHeight = 640;
-// Further than any screen is high, or any system bar.
+// Further than any screen is high.
 constexpr float MaskReach = 4000;
-constexpr float CardBleed = 400;
 constexpr float EmblemSize = 150;
 constexpr Vec2 NextSize{720, Theme::ButtonHeight};
 constexpr Vec2 MoreSize{720, Theme::TouchSize};
@@ -17,13 +16,13 @@ constexpr Vec2 MoreSize{720, Theme::TouchSize};
 void BuildJourneyGameOverView(Node& node) {
   auto& view = At::BottomBand(PanelHeight).ApplyTo(node).Add<JourneyGameOverView>();
   view.mask = Kit::HitArea(node, "Mask", At::Fill({.top = -MaskReach}));
-  Kit::Card(node, "Card", At::Fill({.bottom = -CardBleed}), Theme::PopupRadius);
+  Kit::Card(node, "Card", At::Fill({.bottom = -Theme::SafeAreaBleed, .top = EmblemSize / 2}), Theme::PopupRadius);
 
-  Node& emblem = Kit::Pill(node, "Emblem", At::Top(Vec2{EmblemSize}, -EmblemSize / 2), Theme::Card).GetNode();
+  Node& emblem = Kit::Pill(node, "Emblem", At::Top(Vec2{EmblemSize}), Theme::Card).GetNode();
   Node& disc = Kit::Pill(emblem, "Disc", At::Fill(Insets::All(12)), Theme::Done).GetNode();
   Kit::Art(disc, "Tick", At::Center({68, 68}), "journey/tick");
 
-  Node& column = Kit::Column(node, "Column", At::Fill({.left = 64, .bottom = 120, .right = 64, .top = 70}), 20);
+  Node& column = Kit::Column(node, "Column", At::Fill({.left = 64, .bottom = 56, .right = 64, .top = EmblemSize}), 20);
   view.discText = Kit::Label(column, "Text", {}, "", Theme::Heading);
   Kit::Group(column, "Pause", At::Center({}));
   view.nextLevelButton = Kit::PillButton(column, "Next", At::Center(NextSize), "", Kit::Primary, "play_arrow");

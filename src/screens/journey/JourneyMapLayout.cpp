@@ -61,7 +61,7 @@ void BuildStep(Node& node) {
   step.defaultStepIcon = Kit::Art(node, "Ahead", At::Center(Vec2{AheadSize}), "journey/step_ahead").GetNode();
   step.stepIcon = Kit::Group(node, "Icon").Add<RawImage>();
   step.finishIcon = Kit::Art(node, "Finished", At::Center({76, 76}), "journey/tick");
-  step.levelText = Kit::Label(node, "Level", At::Center({104, 90}, {0, 4}), "", Theme::Number.Sized(62));
+  step.levelText = Kit::Label(node, "Level", At::Center({104, 90}, {0, 4}), "", Theme::Number.Sized(66));
 }
 
 void BuildStepGroup(Node& node) {

@@ -15,6 +15,7 @@ constexpr float PlayMargin = 40;
 constexpr float PlayRim = 8;
 constexpr float AlbumSize = 148;
 constexpr Vec2 NoticeSize{820, 720};
+constexpr float SpinnerSize = 144;
 constexpr float LockSize = 40;
 constexpr Vec2 LockOffset{38, -16};
 constexpr Color StrongShadow = Theme::Shadow.WithAlpha(0.28f);
@@ -65,11 +66,11 @@ void AddLockedNotice(JourneyPanel& panel, Node& page) {
   card.SetActive(false);
 }
 
-// The kit's states are drawn for a plain page, so here each gets a card to stand on.
+// The kit's states are drawn for a plain page, and here they stand on a landscape.
 void AddLoadTips(JourneyPanel& panel, Node& page) {
   panel.loadTips = Kit::ListStates(page, "LoadTips", At::Fill());
   Node& states = panel.loadTips->GetNode();
-  Kit::Pill(*states.Find("Loading"), "Disc", At::Fill(Insets::All(-36)), Color::White()).GetNode().SetAsFirstSibling();
+  states.Find("Loading")->SetSize(Vec2{SpinnerSize}).Get<Image>()->SetColor(Color::White());
   Node& card = Kit::Card(*states.Find("Failed"), "Card", At::Fill(Insets::All(-Theme::Margin)), Theme::PopupRadius);
   card.Add<LayoutElement>().SetIgnored();
   card.SetAsFirstSibling();

@@ -19,7 +19,6 @@ void BuildJourneyPopup(Node& node) {
 
   Node& slot = card.AddSlot("Head", HeadHeight - HeadOverhang + CountdownSize.y / 2);
   popup.imgHead = Kit::Picture(slot, "Picture", At::TopBand(HeadHeight, -HeadOverhang, -HeadOverhang), Theme::PopupRadius - HeadInset);
-  popup.closeBtn = Kit::IconButton(slot, "Close", At::TopRight(Vec2{CloseSize}, Vec2{HeadInset - HeadOverhang}), "close");
 
   Node& countdown = Kit::Card(slot, "Countdown", At::Bottom(CountdownSize), Image::FullyRound);
   Node& row = Kit::Row(countdown, "Row", At::Fill(Insets::Symmetric(20, 0)), 12);
@@ -29,6 +28,7 @@ void BuildJourneyPopup(Node& node) {
   popup.txtTitle = card.AddTitle({});
   popup.txtDisc = card.AddText({});
   popup.playBtn = card.AddButton("Play", "Play"_loc);
+  popup.closeBtn = Kit::IconButton(slot, "Close", At::TopRight(Vec2{CloseSize}, Vec2{HeadInset - HeadOverhang}), "close");
 }
 
 }  // namespace tesselko

@@ -1,0 +1,53 @@
+#include "play/journey/JourneyScenario.h"
+
+namespace tesselko {
+namespace {
+
+class LevelLoader : public JourneyScenario {
+protected:
+  static constexpr const char* PicturePath = "/level1-";
+
+  void SetUp() override {
+    JourneyScenario::SetUp();
+    HaveReached(1);
+    OpenMap();
+  }
+
+  void ExpectToStayOnTheMap() {
+    RunFor(4);
+    EXPECT_FALSE(FindActive("LoadJourneyGamePopup"));
+    EXPECT_FALSE(ScriptedPlayer::FindPuzzle());
+    EXPECT_TRUE(FindActive("Controls/Play"));
+  }
+};
+
+TEST_F(LevelLoader, BytesThatAreNoPictureAreAFailedDownload) {
+  log.Expect("Failed to decode");
+  Answer(PicturePath, "<html>Sign in to this network</html>");
+  Tap("Controls/Play");
+  AwaitText("No network, please check!");
+  ExpectToStayOnTheMap();
+
+  server.ClearFaults();
+  PlayFromMap();
+}
+
+TEST_F(LevelLoader, AnUnknownPieceCountIsRefused) {
+  log.Expect("unknown piece count: 120");
+  Map().GetNextLevelData()->mJourneyItemData->LevelData.totalPieces = 120;
+  Tap("Controls/Play");
+  ExpectToStayOnTheMap();
+}
+
+TEST_F(LevelLoader, ClosingItDuringTheDownloadStartsNothing) {
+  Stall(PicturePath);
+  Tap("Controls/Play");
+  RunFor(3);
+  Shot("loader-waiting");
+  Tap("Close");
+  server.ClearFaults();
+  ExpectToStayOnTheMap();
+}
+
+}  // namespace
+}  // namespace tesselko
