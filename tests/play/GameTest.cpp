@@ -19,6 +19,7 @@ constexpr const char* TutorialKeys[]{"Newbee_FirstOpenPictrue",
 }  // namespace
 
 GameTest::GameTest() {
+  server.SetJourneyId(ServedJourneyId);
   log.Allow("Native touch relay disabled");
 }
 
@@ -27,6 +28,10 @@ void GameTest::OnLaunch() {
   Deployment::Current().standIns.ads = withAds;
   if (!withTutorials) {
     for (const char* key : TutorialKeys) Preferences::SetInt(key, 1);
+  }
+  if (!withJourneyPopup) {
+    Preferences::SetString("journey_popupshow_id", std::to_string(ServedJourneyId));
+    Preferences::SetInt("journey_popupshow_times", 3);
   }
   Launch(gameOptions);
 }

@@ -9,6 +9,8 @@ namespace tesselko {
 // look at anything, and acts through touches only.
 class GameTest : public ServedTest {
 protected:
+  static constexpr std::int64_t ServedJourneyId = 1001;
+
   GameTest();
 
   void OnLaunch() override;
@@ -23,6 +25,8 @@ protected:
   bool withTutorials = false;
   // Off, the ad service does not start.
   bool withAds = false;
+  // Off, the player has already seen the popup of the served journey as often as it shows.
+  bool withJourneyPopup = false;
 };
 
 }  // namespace tesselko

@@ -36,7 +36,8 @@ void BuildGamePanel(Node& node) {
   Node& safe = Kit::SafeArea(node);
   screen.mask = Kit::Box(safe, "Mask", At::Fill(Insets::Symmetric(0, -Theme::SafeAreaBleed)), Color::Clear());
   screen.gameOverView = safe.AddChild("GameOverView", BuildGameOverView).Get<GameOverView>();
-  screen.journeyGameOverView = safe.AddChild("JourneyGameOverView", BuildJourneyGameOverView).Get<JourneyGameOverView>();
+  screen.journeyGameOverView =
+      safe.AddChild("JourneyGameOverView", BuildJourneyGameOverView).Get<JourneyGameOverView>();
 }
 
 }  // namespace tesselko

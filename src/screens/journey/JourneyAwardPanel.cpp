@@ -20,7 +20,8 @@ void JourneyAwardPanel::Awake() {
 
 void JourneyAwardPanel::Open(AnyOpenData openData) {
   MenuOverlay::Open(openData);
-  if (const auto data = openData.As<JourneyAwardPanelData>()) AppAnalyticHandler::LogEventAwardPageShow(data->openSource);
+  if (const auto data = openData.As<JourneyAwardPanelData>())
+    AppAnalyticHandler::LogEventAwardPageShow(data->openSource);
 }
 
 void JourneyAwardPanel::OnEnable() {
@@ -38,7 +39,8 @@ void JourneyAwardPanel::PopulateAwards() {
 }
 
 void JourneyAwardPanel::BindAwardItem(Node& tile, const JourneyAwardData& award) {
-  if (auto* postcard = tile.GetInChildren<JourneyAwardPrefab>()) postcard->Init(award, [this, award] { ShowDetail(award); });
+  if (auto* postcard = tile.GetInChildren<JourneyAwardPrefab>())
+    postcard->Init(award, [this, award] { ShowDetail(award); });
 }
 
 void JourneyAwardPanel::ShowDetail(const JourneyAwardData& award) {

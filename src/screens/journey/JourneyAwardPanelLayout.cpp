@@ -54,14 +54,18 @@ void AddDetail(JourneyAwardPanel& panel) {
 
   Node& body = Kit::Group(safe, "Body", At::Center(DetailSize));
   body.Add<PopIn>(0.85f);
-  panel.journeyTital = Kit::Label(body, "Title", At::TopBand(96, -96 - DetailGap), "", Theme::Title.OneLine().Tinted(Color::White()));
-  Node& postcard = Kit::Group(Kit::Group(body, "Zoom").SetLocalScale(DetailScale), "Postcard", At::Center(PostcardSize));
+  panel.journeyTital =
+      Kit::Label(body, "Title", At::TopBand(96, -96 - DetailGap), "", Theme::Title.OneLine().Tinted(Color::White()));
+  Node& postcard =
+      Kit::Group(Kit::Group(body, "Zoom").SetLocalScale(DetailScale), "Postcard", At::Center(PostcardSize));
   BuildJourneyAwardPrefab(postcard);
   panel.detailPostcard = postcard.Get<JourneyAwardPrefab>();
 
   const Vec2 below{0, -ActionSize.y - DetailGap};
-  panel.saveBtn = Kit::PillButton(body, "Save", At::BottomLeft(ActionSize, below), "Save"_loc, Kit::Primary, "download");
-  panel.shareBtn = Kit::PillButton(body, "Share", At::BottomRight(ActionSize, below), "Share"_loc, Kit::Raised, "share");
+  panel.saveBtn =
+      Kit::PillButton(body, "Save", At::BottomLeft(ActionSize, below), "Save"_loc, Kit::Primary, "download");
+  panel.shareBtn =
+      Kit::PillButton(body, "Share", At::BottomRight(ActionSize, below), "Share"_loc, Kit::Raised, "share");
   detail.SetActive(false);
 }
 

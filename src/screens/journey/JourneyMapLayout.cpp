@@ -10,8 +10,8 @@ namespace tesselko {
 namespace {
 
 // Shares of the tab's height, from the bottom. The path fades out between the first two.
-constexpr float HazeBottomShare = 0.565f;
-constexpr float HazeTopShare = 0.645f;
+constexpr float HazeBottomShare = 0.555f;
+constexpr float HazeTopShare = 0.63f;
 
 // The art of a bend is drawn to these: it runs from one side to the other while it climbs two steps.
 constexpr float SwayWidth = 250;

@@ -22,7 +22,8 @@ std::optional<JourneyData>& LatestJourney() {
 
 void ReportPageShow() {
   const auto& journey = LatestJourney();
-  if (journey) AppAnalyticHandler::LogEventTravelPageShow("tab", std::to_string(journey->journeyId), journey->journeyName);
+  if (journey)
+    AppAnalyticHandler::LogEventTravelPageShow("tab", std::to_string(journey->journeyId), journey->journeyName);
 }
 
 // So that the reward popup has the postcard when the level ends.
@@ -143,8 +144,9 @@ void JourneyPanel::OnPlayButtonClicked() {
 }
 
 void JourneyPanel::OnAwardPanelBtnClick() const {
-  MenuController::SwitchFromToCanvas<JourneyAwardPanel>(
-      Canvases::MainMenuControllerName(), Canvases::SubViewControllerName(), JourneyAwardPanelData{.openSource = "travel"});
+  MenuController::SwitchFromToCanvas<JourneyAwardPanel>(Canvases::MainMenuControllerName(),
+                                                        Canvases::SubViewControllerName(),
+                                                        JourneyAwardPanelData{.openSource = "travel"});
 }
 
 }  // namespace tesselko

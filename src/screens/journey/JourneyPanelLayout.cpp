@@ -2,8 +2,8 @@
 #include "framework/kit/Kit.h"
 #include "screens/journey/JourneyLock.h"
 #include "screens/journey/JourneyMapLayout.h"
-#include "screens/journey/JourneyPopup.h"
 #include "screens/journey/JourneyPanel.h"
+#include "screens/journey/JourneyPopup.h"
 
 namespace tesselko {
 namespace {
@@ -22,13 +22,15 @@ constexpr Color StrongShadow = Theme::Shadow.WithAlpha(0.28f);
 
 void AddTitle(JourneyPanel& panel, Node& parent) {
   Node& card = Kit::Card(parent, "Title", At::Top(TitleSize, Theme::Margin), Image::FullyRound);
-  panel.titleText = Kit::Label(card, "Name", At::Fill({.left = 40, .bottom = 8, .right = 40}), "", Theme::Title.Sized(56).OneLine());
+  panel.titleText =
+      Kit::Label(card, "Name", At::Fill({.left = 40, .bottom = 8, .right = 40}), "", Theme::Title.Sized(56).OneLine());
 
   const Placement below = At::Bottom(CountdownSize, 14 - CountdownSize.y);
   Node& countdown = Kit::Pill(card, "Countdown", below, Color::Hex(0x4D5A9E)).GetNode();
   Node& row = Kit::Row(countdown, "Row", At::Fill(Insets::Symmetric(16, 0)), 10);
   Kit::Icon(row, "Icon", At::Center({36, 36}), "schedule", Color::White());
-  panel.timeText = Kit::Label(row, "Time", At::Center(CountdownSize), "", Theme::Number.Sized(34).Tinted(Color::White()));
+  panel.timeText =
+      Kit::Label(row, "Time", At::Center(CountdownSize), "", Theme::Number.Sized(34).Tinted(Color::White()));
 }
 
 // It has a white rim, since the journey chooses both its colour and what lies behind it.

@@ -111,7 +111,8 @@ void JourneyPanel::RefreshAllStepsStatus() {
 }
 
 void JourneyPanel::SetViewToCurLevel() {
-  const auto current = std::ranges::find(stepItems, GetCurrentPlayerLevel(), [](const auto& step) { return step->Level(); });
+  const auto current =
+      std::ranges::find(stepItems, GetCurrentPlayerLevel(), [](const auto& step) { return step->Level(); });
   if (current == stepItems.end()) return;
 
   const float viewHeight = scrollRect->Viewport()->Size().y;

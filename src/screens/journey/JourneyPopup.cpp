@@ -59,7 +59,8 @@ void JourneyPopup::OnClickPlayBtn() {
   CloseSelf(true, true);
   EventQueueManager::Instence().ClearQueue();
   if (journeyToggle) journeyToggle->SelectToggle();
-  AppAnalyticHandler::LogEventTravelPopupClick(std::to_string(journeyPopupData->journeyId), journeyPopupData->journeyName);
+  AppAnalyticHandler::LogEventTravelPopupClick(std::to_string(journeyPopupData->journeyId),
+                                               journeyPopupData->journeyName);
 }
 
 }  // namespace tesselko

@@ -18,7 +18,8 @@ void BuildJourneyPopup(Node& node) {
   const Kit::PopupCard card{popup};
 
   Node& slot = card.AddSlot("Head", HeadHeight - HeadOverhang + CountdownSize.y / 2);
-  popup.imgHead = Kit::Picture(slot, "Picture", At::TopBand(HeadHeight, -HeadOverhang, -HeadOverhang), Theme::PopupRadius - HeadInset);
+  popup.imgHead = Kit::Picture(slot, "Picture", At::TopBand(HeadHeight, -HeadOverhang, -HeadOverhang),
+                               Theme::PopupRadius - HeadInset);
 
   Node& countdown = Kit::Card(slot, "Countdown", At::Bottom(CountdownSize), Image::FullyRound);
   Node& row = Kit::Row(countdown, "Row", At::Fill(Insets::Symmetric(20, 0)), 12);
@@ -28,7 +29,8 @@ void BuildJourneyPopup(Node& node) {
   popup.txtTitle = card.AddTitle({});
   popup.txtDisc = card.AddText({});
   popup.playBtn = card.AddButton("Play", "Play"_loc);
-  popup.closeBtn = Kit::IconButton(slot, "Close", At::TopRight(Vec2{CloseSize}, Vec2{HeadInset - HeadOverhang}), "close");
+  popup.closeBtn =
+      Kit::IconButton(slot, "Close", At::TopRight(Vec2{CloseSize}, Vec2{HeadInset - HeadOverhang}), "close");
 }
 
 }  // namespace tesselko

@@ -120,7 +120,8 @@ void LoadJourneyGamePopup::OpenGameScreen() {
   GetNode().GetInParents<PopupMenuController>()->closeButton->GetNode().SetActive(false);
 
   if (currentOpenData->openGameType == LoadJourneyMenuOverlayOpenData::FromJourneyTab) {
-    MenuController::SwitchFromToCanvas<GamePanel>(Canvases::SubViewControllerName(), Canvases::GameplayMenuControllerName(), game);
+    MenuController::SwitchFromToCanvas<GamePanel>(Canvases::SubViewControllerName(),
+                                                  Canvases::GameplayMenuControllerName(), game);
   } else {
     MenuController::GetMenuController(Canvases::GameplayMenuControllerName())->OpenOverlay<GamePanel>(game);
   }

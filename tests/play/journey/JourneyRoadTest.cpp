@@ -10,9 +10,12 @@ namespace {
 
 using JourneyRoad = JourneyScenario;
 
-TEST_F(JourneyRoad, TheFifthPuzzleUnlocksTheTabAndThePopupLeadsToTheMap) {
-  withPromotion = true;
-  Preferences::SetInt("journey_popupshow_times", 0);
+class JourneyUnlocking : public JourneyScenario {
+protected:
+  JourneyUnlocking() { withJourneyPopup = true; }
+};
+
+TEST_F(JourneyUnlocking, TheFifthPuzzleUnlocksTheTabAndThePopupLeadsToTheMap) {
   HaveCompleted(4);
   OpenTab();
   AwaitText("1 more to go");

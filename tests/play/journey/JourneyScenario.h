@@ -12,16 +12,7 @@ namespace tesselko {
 // The whole game, with the steps that a player takes on a journey. Each throws when the game does not follow.
 class JourneyScenario : public GameTest {
 protected:
-  static constexpr std::int64_t ServedJourneyId = 1001;
   static constexpr const char* JourneyPath = "/api/travel/info";
-
-  void OnLaunch() override {
-    GameTest::OnLaunch();
-    if (!withPromotion) {
-      Preferences::SetString("journey_popupshow_id", std::to_string(ServedJourneyId));
-      Preferences::SetInt("journey_popupshow_times", 3);
-    }
-  }
 
   // Saved state, for before the main scene has loaded.
   static void HaveCompleted(int puzzles) { Preferences::SetInt(AnalyticCounters::CompletedPuzzles, puzzles); }
@@ -77,8 +68,6 @@ protected:
     Tap("Buttons/Claim");
     for (RunFor(5); Node* close = FindActive("Close"); RunFor(3)) Fingers().Tap(*close);
   }
-
-  bool withPromotion = false;
 };
 
 }  // namespace tesselko
