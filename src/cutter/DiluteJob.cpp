@@ -4,10 +4,16 @@
 
 namespace tesselko {
 
+void DiluteJob::Init() {
+  output.assign(static_cast<std::size_t>(textureSize.x) * textureSize.y, 0);
+}
+
 void DiluteJob::Execute() {
   constexpr std::int64_t Opaque = 255;
-  output = input;
-  if (dilutePower <= 0) return;
+  if (dilutePower <= 0) {
+    output = input;
+    return;
+  }
 
   const std::int64_t window = 2 * std::int64_t{dilutePower} + 1;
   const auto at = [this](int x, int y) { return static_cast<std::size_t>(y) * textureSize.x + x; };

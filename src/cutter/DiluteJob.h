@@ -17,8 +17,12 @@ struct DiluteJob {
   int dilutePower = 1;
   std::vector<std::uint8_t> output;
 
-  // Fills `output`. May run on any thread.
+  // Gives `output` the texture's size, all zero.
+  void Init();
+  // Fills `output`, after Init. May run on any thread.
   void Execute();
+  // Frees both buffers.
+  void Dispose() { *this = {.textureSize = textureSize, .dilutePower = dilutePower}; }
 };
 
 }  // namespace tesselko

@@ -10,10 +10,20 @@ namespace tesselko {
 
 PuzzleMeshDataJob::PuzzleMeshDataJob(std::shared_ptr<const PuzzleData> puzzleData, int maxPointsPerEdge,
                                      float puzzlePiecePadding)
-    : puzzleData(std::move(puzzleData)),
-      maxPointsPerEdge(maxPointsPerEdge),
-      puzzlePiecePadding(puzzlePiecePadding),
-      pieces(this->puzzleData->polygons.size()) {}
+    : maxPointsPerEdge(maxPointsPerEdge) {
+  Init(std::move(puzzleData), puzzlePiecePadding);
+}
+
+void PuzzleMeshDataJob::Init(std::shared_ptr<const PuzzleData> cut, float puzzlePiecePaddingSize) {
+  puzzleData = std::move(cut);
+  puzzlePiecePadding = puzzlePiecePaddingSize;
+  pieces = std::vector<Piece>(puzzleData->polygons.size());
+}
+
+void PuzzleMeshDataJob::Dispose() {
+  puzzleData = nullptr;
+  pieces = std::vector<Piece>();
+}
 
 void PuzzleMeshDataJob::Execute(int polygonIndex) {
   constexpr Vec2 CellCentre{0.5f, 0.5f};

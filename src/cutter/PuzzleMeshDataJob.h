@@ -21,8 +21,14 @@ public:
   // How far outlines are widened, in cells, so that neighbours overlap and never gape.
   static constexpr float PolygonStrength = 0.001f;
 
-  // `puzzlePiecePadding` is the margin of a mask cell, in cells.
+  // Ready to run, as after Init.
   PuzzleMeshDataJob(std::shared_ptr<const PuzzleData> puzzleData, int maxPointsPerEdge, float puzzlePiecePadding);
+
+  // Takes a cut, and drops the results of any earlier one. `puzzlePiecePaddingSize` is the margin of a mask cell, in
+  // cells.
+  void Init(std::shared_ptr<const PuzzleData> cut, float puzzlePiecePaddingSize);
+  // Frees the cut and the results, as destruction does. The job has no pieces until the next Init.
+  void Dispose();
 
   int PieceCount() const { return static_cast<int>(pieces.size()); }
   void Execute(int polygonIndex);
@@ -57,7 +63,7 @@ private:
 
   std::shared_ptr<const PuzzleData> puzzleData;
   int maxPointsPerEdge;
-  float puzzlePiecePadding;
+  float puzzlePiecePadding = 0;
   std::vector<Piece> pieces;
 };
 

@@ -33,6 +33,7 @@ TEST(Edge, OnlyAContinuousPointMirrorsItsHandles) {
 
 TEST(DiluteJob, SoftensInwardOnly) {
   DiluteJob job{.input = {255, 255, 255, 0, 0, 255, 255, 255, 0, 255, 255, 255, 255, 0, 0}, .textureSize = {5, 3}};
+  job.Init();
   job.Execute();
   EXPECT_EQ(job.output, (std::vector<std::uint8_t>{95, 159, 95, 0, 0, 159, 255, 159, 0, 0, 95, 159, 95, 0, 0}));
 }

@@ -13,7 +13,7 @@ constexpr int SettleFrames = 2;
 
 }  // namespace
 
-void CanvasAutoFit::Update() {
+void CanvasAutoFit::FollowScreen() {
   if (Screen::Size() != fittedScreen) Fit();
 }
 

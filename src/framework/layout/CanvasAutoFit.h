@@ -9,10 +9,11 @@ namespace tesselko {
 // height on a wide one. It follows a window that is resized.
 class CanvasAutoFit : public Component {
 protected:
-  void Awake() override { Fit(); }
-  void Update() override;
+  void OnEnable() override { FollowScreen(); }
+  void Update() override { FollowScreen(); }
 
 private:
+  void FollowScreen();
   void Fit();
   Routine RefreshControllerSize();
 

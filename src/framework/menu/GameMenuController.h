@@ -10,8 +10,16 @@ protected:
   void Awake() override {
     MenuController::Awake();
     Settings::InternalAppSettings::GameplayMenuControllerName() = GetNode().Name();
-    Settings::PuzzleSettings::PuzzlePanelRect() = GetNode().WorldRect();
   }
+  // The window may be resized while the canvas is hidden, too.
+  void OnEnable() override { PublishRect(); }
+  void OnRectChanged() override {
+    MenuController::OnRectChanged();
+    PublishRect();
+  }
+
+private:
+  void PublishRect() const { Settings::PuzzleSettings::PuzzlePanelRect() = GetNode().WorldRect(); }
 };
 
 }  // namespace tesselko

@@ -12,11 +12,7 @@ void ClusterWrapperArea::Initialize(PuzzlePieceCluster& ownerCluster) {
 
 void ClusterWrapperArea::OnDisable() {
   activeInteractions.clear();
-  if (!inputService) return;
-  inputService->OnPointerDown.Disconnect(*this);
-  inputService->OnPointerMove.Disconnect(*this);
-  inputService->OnPointerUp.Disconnect(*this);
-  inputService = nullptr;
+  UnregisterInputCallbacks();
 }
 
 void ClusterWrapperArea::RegisterInputCallbacks() {
@@ -28,8 +24,16 @@ void ClusterWrapperArea::RegisterInputCallbacks() {
   inputService->OnPointerUp.Connect(*this, &ClusterWrapperArea::HandlePointerUp);
 }
 
+void ClusterWrapperArea::UnregisterInputCallbacks() {
+  if (!inputService) return;
+  inputService->OnPointerDown.Disconnect(*this);
+  inputService->OnPointerMove.Disconnect(*this);
+  inputService->OnPointerUp.Disconnect(*this);
+  inputService = nullptr;
+}
+
 void ClusterWrapperArea::HandlePointerDown(const PointerFrame& frame) {
-  if (!frame.BeganOn(GetNode())) return;
+  if (!IsAreaHit(frame.topUI)) return;
   PuzzlePieceInteraction* interaction = FindNearestInteraction(frame);
   if (!interaction) return;
   activeInteractions[frame.id] = interaction;

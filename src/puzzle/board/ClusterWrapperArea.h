@@ -19,9 +19,11 @@ protected:
 
 private:
   void RegisterInputCallbacks();
+  void UnregisterInputCallbacks();
   void HandlePointerDown(const PointerFrame& frame);
   void HandlePointerMove(const PointerFrame& frame);
   void HandlePointerUp(const PointerFrame& frame);
+  bool IsAreaHit(const Node* topUI) const { return topUI && topUI->IsWithin(GetNode()); }
   PuzzlePieceInteraction* FindNearestInteraction(const PointerFrame& frame) const;
 
   Handle<PuzzlePieceCluster> cluster;

@@ -94,7 +94,7 @@ Routine Puzzle::SetUp() {
   jobHandle.Complete();
 
   GenerateMaskFromMesh();
-  regionBackground.CacheOutlines(*textureToPuzzleJob, BoardCells());
+  regionBackground.CacheRegionPreviewMeshData(*textureToPuzzleJob, BoardCells());
   GeneratePuzzlePieces();
   if (regionModeEnabled) GenerateRegionBackgroundPreview();
   if (shuffleOnInitialized) Random::Shared().Shuffle(puzzlePieces);
@@ -120,7 +120,7 @@ void Puzzle::Clear() {
   StopAllRoutines();
 
   masks = {};
-  regionBackground.Hide();
+  regionBackground.ClearRegionBackgroundPreview();
   for (PuzzlePiece* piece : puzzlePieces) {
     piece->ResetToDefault();
     // A pooled piece would otherwise keep the masks and the picture alive.

@@ -101,7 +101,10 @@ public:
   float finalPiecesSnapMultiplier = 1.5f;
   bool enableRegionBackgroundPreview = true;
   bool enableRegionPieceFilter = true;
-  RegionBackground regionBackground;
+  // Of a region's silhouette: see RegionBackground::Look.
+  Color regionBackgroundColor{0.55f, 0.55f, 0.55f, 0.45f};
+  int regionBackgroundTextureWidth = 1024;
+  int regionBackgroundAntiAliasing = 4;
   // The pieces left for the player in a new final-touch or piece-hunter game.
   int missingPieces = 0;
 
@@ -163,6 +166,8 @@ public:
   Vec2 LocalCellCenter(Vec2Int cell) const;
   // The shortest move that brings a piece centred on a world point into the area where loose pieces may lie.
   Vec2 ShiftIntoPieceArea(Vec2 worldCenter) const;
+  // For when that area has changed: brings in the loose pieces and clusters that now lie outside it.
+  void ReturnStrayPieces();
 
   void SetPuzzleCenterPoint();
   void SetPuzzleContentRect();
@@ -243,16 +248,17 @@ private:
 
   void BuildParts();
   void CacheLayoutDefaults();
+  void ReturnToPieceArea(const PieceList& group);
   void OnPicSaveClick() const;
   void OnPicShareClick() const;
 
+  PuzzlePiece& InitPuzzlePiece() { return PuzzlePiece::Create(GetNode()); }
   void GeneratePuzzlePieces();
   void PreparePiece(PuzzlePiece& piece, int index);
   void DealNewGame();
   void HandleFinalTouchMode();
   void HandlePieceHunterMode();
   void ApplySavedGameData();
-  void ReturnToPieceArea(const PieceList& group);
   void PlaceSilently(PuzzlePiece& piece);
   int FinalIndex() const { return imgPuzzleFinal->GetNode().SiblingIndex(); }
 
@@ -296,6 +302,7 @@ private:
   bool regionModeEnabled = false;
   int regionDivisionCount = Region::MaxDivisionCount;
   int activeRegionIndex = 0;
+  RegionBackground regionBackground;
 
   std::optional<Vec2> defaultScrollRectOffsetMin;
   std::optional<Vec2> defaultPuzzleCenterPointOffsetMax;

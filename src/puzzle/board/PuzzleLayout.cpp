@@ -1,5 +1,7 @@
 // The board's own nodes, its measures and its place on the screen.
 
+#include <algorithm>
+
 #include "engine/core/Screen.h"
 #include "puzzle/board/PictureButtons.h"
 #include "puzzle/board/Puzzle.h"
@@ -12,6 +14,9 @@ namespace {
 // The room left under the board view for the tray, in canvas units.
 constexpr float SingleRowTrayRoom = 464;
 constexpr float DoubleRowTrayRoom = 704;
+
+// A piece that was pushed back to the area's edge may miss it by a rounding error.
+constexpr float StrayBeyondCells = 0.01f;
 
 constexpr Color EmptyBoardShade = Color::Black().WithAlpha(0.16f);
 
@@ -59,6 +64,31 @@ Vec2 Puzzle::ShiftIntoPieceArea(Vec2 worldCenter) const {
   const Vec2 max = area.Max() - HalfPuzzlePieceWorldSize();
   // Left before right, but top before bottom.
   return {ShiftBetween(worldCenter.x, min.x, max.x), -ShiftBetween(-worldCenter.y, -max.y, -min.y)};
+}
+
+void Puzzle::ReturnStrayPieces() {
+  for (const PuzzlePieceCluster* cluster : GetNoConnectClustersOnBoard()) ReturnToPieceArea(cluster->PuzzlePieces());
+  for (PuzzlePiece* piece : GetNoConnectPiecesOnBorad()) ReturnToPieceArea({piece});
+}
+
+// As after a drop, a group may stay where one of its pieces is within reach. Any other is brought in whole.
+void Puzzle::ReturnToPieceArea(const PieceList& group) {
+  // It is held or still landing, and its drop will see to it.
+  if (group.front()->GetNode().Parent() != &GetNode()) return;
+
+  for (PuzzlePiece* piece : group) piece->FinishMove();
+  const auto isWithinReach = [this](const PuzzlePiece* piece) {
+    return glm::length(ShiftIntoPieceArea(piece->GetNode().Position())) < StrayBeyondCells * PuzzlePieceWorldSize();
+  };
+  if (std::ranges::any_of(group, isWithinReach)) return;
+
+  Vec2 shift;
+  for (const PuzzlePiece* piece : group) shift += ShiftIntoPieceArea(piece->GetNode().Position() + shift);
+  const Vec2 origin = GetNode().ToLocal(group.front()->GetNode().Position() + shift);
+  for (const PuzzlePiece* piece : group) {
+    piece->GetNode().SetLocalPosition(origin +
+                                      Vec2(piece->Location() - group.front()->Location()) * puzzlePieceRectSize);
+  }
 }
 
 void Puzzle::CacheLayoutDefaults() {

@@ -25,6 +25,10 @@ void PuzzlePiece::SetState(PuzzlePieceState value) {
   ApplyTouchArea();
 }
 
+void PuzzlePiece::SetCluster(PuzzlePieceCluster* value) {
+  cluster = value;
+}
+
 PieceList PuzzlePiece::GetClusterPieces() {
   return cluster ? cluster->PuzzlePieces() : PieceList{this};
 }
@@ -43,7 +47,7 @@ void PuzzlePiece::SetPuzzleObject(Puzzle& owner) {
 }
 
 void PuzzlePiece::SetPolygonData(const Polygon& value) {
-  polygon = value;
+  SetPolygon(value);
   GetNode().SetName(fmt::format("PuzzlePiece: {}:{}", polygon.location.x, polygon.location.y));
 }
 
@@ -55,6 +59,10 @@ void PuzzlePiece::SetTouchAreaScale(float scale) {
 void PuzzlePiece::SetMaterial(MaterialPtr material) {
   originalSharedMaterial = material;
   PuzzlePieceRenderer::SetMaterial(std::move(material));
+}
+
+Rect PuzzlePiece::PositionRestrictionWorldRect() const {
+  return puzzle->PuzzleBoardWorldRect();
 }
 
 void PuzzlePiece::ResetToDefault() {
@@ -162,7 +170,7 @@ void PuzzlePiece::CheckAndMoveToBounds() {
 
 void PuzzlePiece::RotateTo(PuzzlePieceDirection newDirection, bool forceRotation, PuzzlePieceEventOrigin eventOrigin) {
   if (!forceRotation && !puzzle->PiecesRotationEnabled()) return;
-  direction = newDirection;
+  SetDirection(newDirection);
   OnRotated.Emit(*this, eventOrigin);
   rotationParent->SetLocalRotation(DegreesPerDirection * static_cast<float>(direction));
 }

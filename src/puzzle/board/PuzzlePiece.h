@@ -66,6 +66,7 @@ public:
 
   Puzzle& GetPuzzle() const;
   const Polygon& GetPolygon() const { return polygon; }
+  void SetPolygon(const Polygon& value) { polygon = value; }
   // Its own cell.
   Vec2Int Location() const { return polygon.location; }
   // The column from the left, and the row from the bottom.
@@ -78,12 +79,16 @@ public:
   // Raises nothing.
   void SetState(PuzzlePieceState value);
   PuzzlePieceDirection Direction() const { return direction; }
+  // Turns nothing: see RotateTo.
+  void SetDirection(PuzzlePieceDirection value) { direction = value; }
   Node& RotationParent() const { return *rotationParent; }
   // The material last given to SetMaterial, whatever a flash shows meanwhile.
   const MaterialPtr& GetOriginalMaterial() const { return originalSharedMaterial; }
 
   // Null for a piece by itself.
   PuzzlePieceCluster* Cluster() const { return cluster; }
+  // Only this side of the membership: see JoinCluster.
+  void SetCluster(PuzzlePieceCluster* value);
   // Its cluster's pieces, or this piece alone.
   PieceList GetClusterPieces();
   // What stands for the piece in a tray slot or under a finger: its cluster's proxy if there is one, else its node.
@@ -93,10 +98,15 @@ public:
 
   void SetIndex(int x, int y, bool corner);
   void SetPuzzleObject(Puzzle& owner);
+  // Also names the node after the cell.
   void SetPolygonData(const Polygon& value);
   // How much larger the touch area is while the piece lies loose.
   void SetTouchAreaScale(float scale);
   void SetMaterial(MaterialPtr material) override;
+  // Has no effect: the board decides where a piece may lie (see CheckAndMoveToBounds).
+  void SetRestrictionWorldRect(const Rect& /*worldRect*/) {}
+  // The board, in world units.
+  Rect PositionRestrictionWorldRect() const;
   // Upright and in state Tray. It neither moves nor leaves its cluster.
   void ResetToDefault();
 
@@ -133,8 +143,6 @@ public:
   void KillScaleTween() { scaleTween.Kill(); }
 
 private:
-  friend class Puzzle;
-
   void ApplyTouchArea();
   void SetTouchable(bool touchable);
   void StopTweens();

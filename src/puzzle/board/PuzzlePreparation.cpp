@@ -31,7 +31,7 @@ float TouchAreaScale(int pieceCount) {
 void Puzzle::GeneratePuzzlePieces() {
   const int count = GetPiecesCount();
   const int pooled = static_cast<int>(allPuzzlePieces.size());
-  for (int index = pooled; index < count; ++index) allPuzzlePieces.emplace_back(PuzzlePiece::Create(GetNode()));
+  for (int index = pooled; index < count; ++index) allPuzzlePieces.emplace_back(InitPuzzlePiece());
   puzzlePieces.assign(allPuzzlePieces.begin(), allPuzzlePieces.begin() + count);
 
   for (int index = 0; index < count; ++index) PreparePiece(*puzzlePieces[index], index);

@@ -72,7 +72,7 @@ void Puzzle::ClearCluster(PuzzlePieceCluster* cluster) {
 
   removed->DestroyWrapper();
   for (PuzzlePiece* piece : removed->PuzzlePieces()) {
-    if (piece->Cluster() == cluster) piece->cluster = nullptr;
+    if (piece->Cluster() == cluster) piece->SetCluster(nullptr);
   }
   OnClusterRemoved.Emit(*removed);
 }

@@ -63,7 +63,7 @@ void Puzzle::ShowOnlyRegionPiecesOnBoard(int divisionCount, int regionIndex) {
 
 void Puzzle::ClearRegionMode() {
   regionModeEnabled = false;
-  regionBackground.Hide();
+  regionBackground.ClearRegionBackgroundPreview();
   for (PuzzlePiece* piece : puzzlePieces) {
     if (piece->State() == PuzzlePieceState::Overlay) piece->GetNode().SetActive(true);
   }
@@ -76,9 +76,11 @@ bool Puzzle::IsPieceRelatedToActiveRegion(PuzzlePiece& piece) const {
 }
 
 void Puzzle::GenerateRegionBackgroundPreview() {
-  regionBackground.Hide();
+  regionBackground.ClearRegionBackgroundPreview();
   if (!enableRegionBackgroundPreview || puzzlePieces.empty()) return;
-  regionBackground.Show(Region::Of(BoardCells(), regionDivisionCount, activeRegionIndex), imgPuzzleFrame->GetNode());
+  regionBackground.Show(Region::Of(BoardCells(), regionDivisionCount, activeRegionIndex),
+                        {regionBackgroundColor, regionBackgroundTextureWidth, regionBackgroundAntiAliasing},
+                        imgPuzzleFrame->GetNode());
 }
 
 void Puzzle::ApplyRegionPieceFilter() {

@@ -40,23 +40,11 @@ void Puzzle::ApplySavedGameData() {
   }
 
   for (const auto& cluster : clusters) LineUp(cluster->PuzzlePieces(), puzzlePieceRectSize);
-  for (PuzzlePieceCluster* cluster : GetNoConnectClustersOnBoard()) ReturnToPieceArea(cluster->PuzzlePieces());
-  for (PuzzlePiece* piece : GetNoConnectPiecesOnBorad()) ReturnToPieceArea({piece});
+  // They may have been saved in mid-drag, or on a screen of another shape.
+  ReturnStrayPieces();
   for (PuzzlePiece* piece : puzzlePieces) {
     if (piece->State() == PuzzlePieceState::Overlay) piece->GetNode().SetAsLastSibling();
   }
-}
-
-// A group saved in mid-drag may be anywhere. As after a drop, it is enough that one of its pieces is within reach.
-void Puzzle::ReturnToPieceArea(const PieceList& group) {
-  Vec2 shortest{Infinity};
-  for (const PuzzlePiece* piece : group) {
-    const Vec2 shift = ShiftIntoPieceArea(piece->GetNode().Position());
-    if (SqrLength(shift) < SqrLength(shortest)) shortest = shift;
-  }
-  if (shortest == Vec2()) return;
-  for (const PuzzlePiece* piece : group) piece->GetNode().SetPosition(piece->GetNode().Position() + shortest);
-  LineUp(group, puzzlePieceRectSize);
 }
 
 }  // namespace tesselko

@@ -35,6 +35,19 @@ void PuzzlePanel::Awake() {
   });
 }
 
+// Late, when the canvas has settled on its scale for a resized window.
+void PuzzlePanel::LateUpdate() {
+  if (fittedRoom && *fittedRoom != puzzle->puzzleCenterPoint->Size()) Refit();
+}
+
+void PuzzlePanel::Refit() {
+  FitBoard();
+  puzzle->SetPuzzleContentRect();
+  puzzle->ReturnStrayPieces();
+  ZoomPanel(GetNode().LocalScale().x);
+  OnRefitted.Emit();
+}
+
 void PuzzlePanel::FitBoard() {
   // The last puzzle's closing moves would otherwise go on to this one.
   StopMoving();
@@ -45,6 +58,7 @@ void PuzzlePanel::FitBoard() {
   const Vec2 padded = puzzle->GetNode().Size() + puzzle->PuzzlePieceRectSize() * extraPadding;
   const Vec2 fit = centre.Size() / padded;
   const bool fittedByWidth = fit.x < fit.y;
+  fittedRoom = centre.Size();
   minZoom = std::min(fit.x, fit.y);
   maxZoom = std::max(minZoom, fittedByWidth ? WideBoardZoomLimit : maxZoomMultiplier);
   defaultAnchoredPosition = centre.AnchoredPosition();

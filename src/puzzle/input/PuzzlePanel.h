@@ -14,13 +14,16 @@ class PuzzlePanelInteraction;
 class ScaleTween;
 
 // The view that holds the board: its scale is the zoom and its anchored position the pan. It fits itself to each new
-// board and makes the scripted moves; the PuzzlePanelInteraction and the ScaleTween on the same node do the rest.
+// board, and again when the window changes shape, and makes the scripted moves; the PuzzlePanelInteraction and the
+// ScaleTween on the same node do the rest.
 //
 // It is anchored at the middle of its parent, beside the puzzle's centre area.
 class PuzzlePanel : public Component {
 public:
   Signal<const Rect&> OnWorldRectUpdated;
   Signal<float> OnScaleUpdate;
+  // The window has changed shape under a board. The view shows all of it again, with every loose piece in reach.
+  Signal<> OnRefitted;
 
   // Set before it wakes.
   Handle<Puzzle> puzzle;
@@ -49,9 +52,11 @@ public:
 protected:
   void Awake() override;
   void Update() override { TrackWorldRect(); }
+  void LateUpdate() override;
 
 private:
   void FitBoard();
+  void Refit();
   void TrackWorldRect();
   std::optional<Rect> LocalRegionRect(int divisionCount, int regionIndex) const;
   void StopMoving();
@@ -59,6 +64,8 @@ private:
 
   Handle<PuzzlePanelInteraction> interaction;
   Handle<ScaleTween> scaleTween;
+  // The size of the centre area at the last fit. None before the first board.
+  std::optional<Vec2> fittedRoom;
   float minZoom = 1;
   float maxZoom = 1;
   Vec2 defaultAnchoredPosition;

@@ -30,8 +30,8 @@ void PuzzlePieceInteraction::Start() {
   InputGestureService* input = InputGestureService::Instance();
   if (!input) return;
   input->OnPointerDown.Connect(*this, &PuzzlePieceInteraction::UnifiedPointerDown);
-  input->OnPointerMove.Connect(*this, &PuzzlePieceInteraction::ForcePointerMove);
-  input->OnPointerUp.Connect(*this, &PuzzlePieceInteraction::ForcePointerUp);
+  input->OnPointerMove.Connect(*this, &PuzzlePieceInteraction::UnifiedPointerMove);
+  input->OnPointerUp.Connect(*this, &PuzzlePieceInteraction::UnifiedPointerUp);
 }
 
 void PuzzlePieceInteraction::OnDestroy() {
@@ -49,7 +49,7 @@ void PuzzlePieceInteraction::ForcePointerDown(const PointerFrame& frame) {
   activePointerId = frame.id;
   tracking = {.pointer = {Screen::ToWorld(frame.pos), Time::UnscaledNow()}};
   if (const auto relayed = NativeTouchRelay::Instance().TryReadNativeTouch(/*readDown=*/true)) {
-    tracking.relayOffset = frame.pos - NativeTouchRelay::ToScreen(*relayed);
+    tracking.nativeTouchScreenOffset = frame.pos - NativeTouchRelay::ToScreen(*relayed);
   }
 
   SetPosOffest(frame.pos);
@@ -58,14 +58,14 @@ void PuzzlePieceInteraction::ForcePointerDown(const PointerFrame& frame) {
   OnPiecePointerDown.Emit(frame, *piece);
 }
 
-void PuzzlePieceInteraction::ForcePointerMove(const PointerFrame& frame) {
+void PuzzlePieceInteraction::UnifiedPointerMove(const PointerFrame& frame) {
   if (!HoldsPiece() || frame.id != activePointerId) return;
   if (IsDragging()) BeginQuickFollow();
   tracking.pointer.AddSample(Screen::ToWorld(frame.pos), Time::UnscaledNow(), IsQuickFollowActive(), settings);
   OnPieceDrag.Emit(frame, *piece);
 }
 
-void PuzzlePieceInteraction::ForcePointerUp(const PointerFrame& frame) {
+void PuzzlePieceInteraction::UnifiedPointerUp(const PointerFrame& frame) {
   if (frame.id != activePointerId) return;
   const bool releasesPiece = HoldsPiece();
   phase = Phase::Idle;

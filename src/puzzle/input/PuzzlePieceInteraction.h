@@ -29,8 +29,8 @@ public:
   // Takes the finger whatever it came down on. A placed piece never takes one.
   void ForcePointerDown(const PointerFrame& frame);
   // These two ignore every finger but the captured one.
-  void ForcePointerMove(const PointerFrame& frame);
-  void ForcePointerUp(const PointerFrame& frame);
+  void ForcePointerMove(const PointerFrame& frame) { UnifiedPointerMove(frame); }
+  void ForcePointerUp(const PointerFrame& frame) { UnifiedPointerUp(frame); }
 
   void SetTouchEnabled(bool value);
 
@@ -64,7 +64,7 @@ protected:
   void Awake() override;
   void Start() override;
   void LateUpdate() override;
-  void PreRender() override;
+  void PreRender() override { ApplyNativeTouchBeforeRender(); }
   void OnDestroy() override;
 
 private:
@@ -104,12 +104,14 @@ private:
     std::optional<double> quickFollowStart;
 
     // From the relay's touch to ours, in pixels. None when the relay does not answer.
-    std::optional<Vec2> relayOffset;
-    std::int64_t relayFrame = -1;
-    bool relayMovedPiece = false;
+    std::optional<Vec2> nativeTouchScreenOffset;
+    std::int64_t nativeBeforeRenderFrame = -1;
+    bool nativePositionChanged = false;
   };
 
   void UnifiedPointerDown(const PointerFrame& frame);
+  void UnifiedPointerMove(const PointerFrame& frame);
+  void UnifiedPointerUp(const PointerFrame& frame);
   bool HoldsPiece() const { return phase == Phase::Touching || phase == Phase::Dragging; }
 
   void StepCentering();
@@ -121,6 +123,11 @@ private:
   float UpwardLeadAt(float pointerWorldY) const;
   Vec2 DragTarget(Vec2 pointerWorld) const;
   bool MovePieceTo(Vec2 position);
+
+  void ApplyNativeTouchBeforeRender();
+  void ApplyNativeTouchPosition(Vec2 screenPosition);
+  // Leaves the rest of this drag to LateUpdate.
+  void StopNativeBeforeRender();
 
   Handle<PuzzlePiece> piece;
   Phase phase = Phase::Idle;

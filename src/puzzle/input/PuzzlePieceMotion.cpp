@@ -18,15 +18,24 @@ void PuzzlePieceInteraction::LateUpdate() {
 }
 
 // The relay's position is the newest there is, so the piece goes straight to it.
-void PuzzlePieceInteraction::PreRender() {
-  if (!IsDragging() || !tracking.relayOffset || tracking.relayFrame == Time::Frame()) return;
+void PuzzlePieceInteraction::ApplyNativeTouchBeforeRender() {
+  if (!IsDragging() || !tracking.nativeTouchScreenOffset || tracking.nativeBeforeRenderFrame == Time::Frame()) return;
   const auto relayed = NativeTouchRelay::Instance().TryReadNativeTouch(/*readDown=*/false);
-  if (!relayed) return tracking.relayOffset.reset();
+  if (!relayed) return StopNativeBeforeRender();
 
-  tracking.relayFrame = Time::Frame();
-  const Vec2 pointer = Screen::ToWorld(NativeTouchRelay::ToScreen(*relayed) + *tracking.relayOffset);
+  tracking.nativeBeforeRenderFrame = Time::Frame();
+  ApplyNativeTouchPosition(NativeTouchRelay::ToScreen(*relayed) + *tracking.nativeTouchScreenOffset);
+}
+
+void PuzzlePieceInteraction::ApplyNativeTouchPosition(Vec2 screenPosition) {
+  const Vec2 pointer = Screen::ToWorld(screenPosition);
   tracking.upwardLead = UpwardLeadAt(pointer.y);
-  tracking.relayMovedPiece |= MovePieceTo(DragTarget(pointer));
+  tracking.nativePositionChanged |= MovePieceTo(DragTarget(pointer));
+}
+
+void PuzzlePieceInteraction::StopNativeBeforeRender() {
+  tracking.nativeTouchScreenOffset.reset();
+  tracking.nativeBeforeRenderFrame = -1;
 }
 
 void PuzzlePieceInteraction::StepCentering() {
@@ -52,8 +61,8 @@ void PuzzlePieceInteraction::StepTrayFollow() {
 }
 
 void PuzzlePieceInteraction::StepDrag() {
-  if (tracking.relayOffset) {
-    if (std::exchange(tracking.relayMovedPiece, false)) OnPiecePositionUpdated.Emit(*piece);
+  if (tracking.nativeTouchScreenOffset) {
+    if (std::exchange(tracking.nativePositionChanged, false)) OnPiecePositionUpdated.Emit(*piece);
     return;
   }
 

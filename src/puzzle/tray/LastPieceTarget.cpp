@@ -12,20 +12,23 @@ constexpr float FaintestFlash = 0.25f;
 constexpr float BrightestFlash = 0.9f;
 constexpr Seconds PulseTime = 0.4f;
 
-}  // namespace
-
-void LastPieceTarget::Show(PuzzlePiece& piece) {
-  Hide();
-  const Puzzle& puzzle = piece.GetPuzzle();
-  const PieceList group = piece.GetClusterPieces();
+bool IsLastUnplacedGroup(PuzzlePiece& piece) {
   const auto isUnplaced = [](const PuzzlePiece* other) { return other->State() != PuzzlePieceState::Board; };
-  if (std::ranges::count_if(puzzle.PuzzlePieces(), isUnplaced) != std::ssize(group)) return;
-
-  Dim(puzzle.GetNode());
-  for (const PuzzlePiece* member : group) AddPreview(*member, puzzle.GetNode());
+  return std::ranges::count_if(piece.GetPuzzle().PuzzlePieces(), isUnplaced) == std::ssize(piece.GetClusterPieces());
 }
 
-void LastPieceTarget::Hide() {
+}  // namespace
+
+void LastPieceTarget::ShowLastPieceTarget(PuzzlePiece& piece) {
+  HideLastPieceTarget();
+  if (!IsLastUnplacedGroup(piece)) return;
+
+  Node& board = piece.GetPuzzle().GetNode();
+  Dim(board);
+  for (const PuzzlePiece* member : piece.GetClusterPieces()) AddPreview(*member, board);
+}
+
+void LastPieceTarget::HideLastPieceTarget() {
   for (Node* preview : std::exchange(previews, {})) {
     if (preview) preview->Destroy();
   }

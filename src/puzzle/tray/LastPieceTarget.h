@@ -10,8 +10,8 @@ namespace tesselko {
 class LastPieceTarget {
 public:
   // Only hides, unless the piece's group is all that is left to place.
-  void Show(PuzzlePiece& piece);
-  void Hide();
+  void ShowLastPieceTarget(PuzzlePiece& piece);
+  void HideLastPieceTarget();
 
 private:
   void Dim(Node& board);

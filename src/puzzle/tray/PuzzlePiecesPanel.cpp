@@ -1,5 +1,6 @@
 #include "puzzle/tray/PuzzlePiecesPanel.h"
 
+#include "engine/io/Preferences.h"
 #include "puzzle/tray/PieceGroup.h"
 #include "puzzle/tray/TraySheet.h"
 
@@ -8,6 +9,13 @@ namespace tesselko {
 PuzzlePiecesPanel::PuzzlePiecesPanel(TrayParts trayParts, const TraySlots& slots)
     : parts(std::move(trayParts)), list(parts, slots) {
   parts.openSelectViewBtn->onClick.Connect(*this, &PuzzlePiecesPanel::OpenSelectPuzzleView);
+  parts.puzzlePanel->OnRefitted.Connect(*this, &PuzzlePiecesPanel::FollowRefit);
+}
+
+void PuzzlePiecesPanel::FollowRefit() {
+  list.Settle();
+  // It would go on carrying its pieces to where their cells were.
+  if (demoPiece) StartFirstPlayDemo();
 }
 
 void PuzzlePiecesPanel::RebuildPiecesLayout(bool resetScrollPosition) {
@@ -23,6 +31,11 @@ void PuzzlePiecesPanel::OpenSelectPuzzleView() {
   if (selectPuzzleView->IsActiveSelf()) return sheet.RefreshItems();
   selectPuzzleView->SetActive(true);
   GetNode().SetActive(false);
+}
+
+bool PuzzlePiecesPanel::ShouldShowNewbieSelectPuzzleView() const {
+  return newbieSelectPuzzleView && !newbieSelectPuzzleView->IsActiveSelf() &&
+         Preferences::GetInt("NewbieSelectPuzzleView_Shown") == 0;
 }
 
 void PuzzlePiecesPanel::ClearNoConnectPieces() {

@@ -13,6 +13,11 @@ namespace tesselko {
 // TrayTutorials.
 class PuzzlePiecesPanel : public MenuWidget {
 public:
+  using MovingPieceData = TrayDrags::MovingPieceData;
+
+  // The demonstration of the select sheet, where the screen has one.
+  Handle<Node> newbieSelectPuzzleView;
+
   // Before the puzzle has made its first piece.
   PuzzlePiecesPanel(TrayParts trayParts, const TraySlots& slots);
 
@@ -27,6 +32,9 @@ public:
   // Whether a finger is on a piece, in the tray or on the board.
   bool HasMoveingPiece() const { return !drags.IsEmpty(); }
 
+  // The snap test of a piece that has been let go over the board. True when it was placed or joined.
+  static bool OnDropInPuzzlePanel(const MovingPieceData& target) { return TrayDrags::OnDropInPuzzlePanel(target); }
+
   // For whoever has taken items out of PiecesParent().
   void RebuildPiecesLayout(bool resetScrollPosition);
   // Takes the heights of the row mode that is set now.
@@ -37,6 +45,8 @@ public:
   // Shows the select button. `sheet` carries a TraySheet.
   void SetSelectPuzzleView(Node& sheet);
   void OpenSelectPuzzleView();
+  // Whether there is a demonstration of the sheet that is not showing and has never been marked as seen.
+  bool ShouldShowNewbieSelectPuzzleView() const;
 
   // ---- Tools
 
@@ -65,7 +75,8 @@ private:
   void Restore(const PieceList& pieces, const std::vector<PuzzlePieceTrayData>& records);
   void Append(PuzzlePiece& piece);
   void StartFirstPlayDemo();
-  Routine StartCullingSoon();
+  Routine DelayGetViewportCorners();
+  void FollowRefit();
 
   TrayParts parts;
   TrayList list;
@@ -73,6 +84,8 @@ private:
   TrayFilter filter{parts, list};
   TrayHint hint{parts, list, drags};
   Handle<Node> selectPuzzleView;
+  // One of the copies that the first-play demonstration moves, for as long as it runs.
+  Handle<Node> demoPiece;
   TaskHandle cullingDelay;
 };
 

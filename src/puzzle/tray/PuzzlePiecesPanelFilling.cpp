@@ -38,7 +38,7 @@ void PuzzlePiecesPanel::Initialize(const PieceList& pieces) {
   list.Reset(parts.puzzle->PuzzlePieceRectSize());
   list.UpdatePiecesLayout();
   cullingDelay.Stop();
-  cullingDelay = StartTask(StartCullingSoon());
+  cullingDelay = StartTask(DelayGetViewportCorners());
   if (forTutorial) StartFirstPlayDemo();
 }
 
@@ -100,10 +100,11 @@ void PuzzlePiecesPanel::StartFirstPlayDemo() {
         piece->CreateCopy(*parts.movingPiecesParent).GetNode().SetPosition(piece->GetNode().Position()));
     demo.cellPositions.push_back(parts.puzzle->GetPiecesPositionByIndexPos(piece->IndexX(), piece->IndexY()));
   }
+  demoPiece = demo.pieces.front();
   Locate<TrayTutorials>().StartFirstPlay(demo);
 }
 
-Routine PuzzlePiecesPanel::StartCullingSoon() {
+Routine PuzzlePiecesPanel::DelayGetViewportCorners() {
   co_await Wait(CullingDelay);
   list.StartCulling();
 }

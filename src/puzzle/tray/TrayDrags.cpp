@@ -14,40 +14,32 @@ namespace tesselko {
 namespace {
 
 // A piece leaves the tray when its middle comes within this many slot sizes of the bar's top.
-constexpr float LiftLineInsetSlots = 0.5f;
+constexpr float TrayLiftBoundaryInsetRatio = 0.5f;
 // It goes back in when less than this share of its height shows above the bar.
 constexpr float DragOutBoundaryRatio = 0.4f;
 constexpr Seconds LiftTime = 0.07f;
 constexpr Seconds LiveSnapCheckInterval = 0.025f;
 
-void SetPieceDropInPuzzle(PuzzlePiece& piece) {
-  // The zoom may have changed while it was held.
-  piece.ItemNode().SetLocalScale(PieceGroup::FullScale(piece));
-  PieceGroup::Unpack(piece);
-  if (!piece.GetPuzzle().CheckPuzzlePiece(&piece, /*isLiveSnap=*/false)) piece.CheckAndMoveToBounds();
-}
-
 }  // namespace
 
 TrayDrags::TrayDrags(const TrayParts& parts, TrayList& list) : parts(parts), list(list) {
-  parts.puzzle->OnPuzzlePieceCreated.Connect(*this, &TrayDrags::Watch);
-  parts.puzzle->OnPuzzleClearedValues.Connect(*this, &TrayDrags::Clear);
+  parts.puzzle->OnPuzzlePieceCreated.Connect(*this, &TrayDrags::OnPuzzlePieceCreated);
+  parts.puzzle->OnPuzzleClearedValues.Connect(*this, &TrayDrags::OnPuzzleClearedValue);
   parts.puzzlePanel->OnScaleUpdate.Connect(*this, &TrayDrags::OnPuzzlePanelScaleUpdated);
 }
 
 bool TrayDrags::Holds(const PuzzlePiece& piece) const {
-  return std::ranges::any_of(movingPieces, [&](const MovingPieceData& moving) {
-    return &moving.puzzlePiece->ItemNode() == &piece.ItemNode();
-  });
+  return std::ranges::any_of(
+      movingPieces, [&](const MovingPieceData& moving) { return &moving.GetMoveTransform() == &piece.ItemNode(); });
 }
 
 void TrayDrags::Clear() {
   movingPieces.clear();
-  list.LockScroll(false);
-  lastPieceTarget.Hide();
+  RestoreTrayScrollAfterPieceDrag();
+  lastPieceTarget.HideLastPieceTarget();
 }
 
-void TrayDrags::Watch(PuzzlePiece& piece) {
+void TrayDrags::OnPuzzlePieceCreated(PuzzlePiece& piece) {
   PuzzlePieceInteraction& interaction = *piece.puzzlePieceInteraction;
   interaction.OnPiecePointerDown.Connect(*this, &TrayDrags::OnPiecePointerDown);
   interaction.OnPieceDrag.Connect(*this, &TrayDrags::OnPieceDrag);
@@ -61,11 +53,7 @@ void TrayDrags::OnPiecePointerDown(const PointerFrame& frame, PuzzlePiece& piece
   if (auto* tutorials = TryLocate<TrayTutorials>()) tutorials->FinishFirstPlay();
   if (Find(piece)) return;
 
-  movingPieces.push_back({.puzzlePiece = piece,
-                          .pointerId = frame.id,
-                          .pointerDownPosition = frame.pos,
-                          .scrollContentStartPosition = parts.piecesParent->AnchoredPosition()});
-  ReportDrag(piece);
+  CreateMovingPieceData(frame, piece);
   if (piece.State() == PuzzlePieceState::Overlay) {
     PickUp(piece);
     piece.puzzlePieceInteraction->SetPosOffest(frame.pos);
@@ -87,29 +75,26 @@ void TrayDrags::OnPieceDrag(const PointerFrame& frame, PuzzlePiece& piece) {
   if (gesture.PieceFollowsFinger()) interaction.MoveInPieceList(pointerY);
   if (gesture.State() != TrayGestureState::PieceDrag) return;
 
-  if (!wasPulling) LockTrayScroll(*moving);
+  if (!wasPulling) LockTrayScrollForPieceDrag(*moving);
   if (pastLiftLine) Lift(frame, piece, targetY);
 }
 
 void TrayDrags::OnPiecePointerUp(const PointerFrame&, PuzzlePiece& piece) {
-  if (!Find(piece)) return;
-  Forget(piece);
+  const MovingPieceData* moving = Find(piece);
+  if (!moving) return;
+  const MovingPieceData released = *moving;
+  RemoveMovingPieceData(piece);
+  if (piece.State() != PuzzlePieceState::Tray) return OnPieceDrop(released);
 
-  if (piece.State() == PuzzlePieceState::Tray) {
-    Node& item = piece.ItemNode();
-    TweenAnchoredY(item, list.SlotOf(item).y, TrayList::AnimTime);
-  } else if (IsMovingPieceInPanel(piece)) {
-    DropIntoTray(piece);
-  } else {
-    DropOnBoard(piece);
-  }
+  Node& item = released.GetMoveTransform();
+  TweenAnchoredY(item, list.SlotOf(item).y, TrayList::AnimTime);
 }
 
 void TrayDrags::OnPiecePositionUpdated(PuzzlePiece& piece) {
   MovingPieceData* moving = Find(piece);
   if (!moving || Time::UnscaledNow() < moving->nextLiveSnapCheckTime || IsMovingPieceInPanel(piece)) return;
   moving->nextLiveSnapCheckTime = Time::UnscaledNow() + LiveSnapCheckInterval;
-  if (parts.puzzle->CanSnapPuzzlePiece(&piece)) CompleteLiveSnap(piece);
+  if (parts.puzzle->CanSnapPuzzlePiece(&piece)) TryCompleteLiveSnap(*moving);
 }
 
 void TrayDrags::OnPuzzlePanelScaleUpdated(float) {
@@ -127,10 +112,18 @@ TrayDrags::MovingPieceData* TrayDrags::Find(const PuzzlePiece& piece) {
   return found == movingPieces.end() ? nullptr : &*found;
 }
 
-void TrayDrags::Forget(const PuzzlePiece& piece) {
+void TrayDrags::CreateMovingPieceData(const PointerFrame& frame, PuzzlePiece& piece) {
+  movingPieces.push_back({.puzzlePiece = piece,
+                          .pointerId = frame.id,
+                          .pointerDownPosition = frame.pos,
+                          .scrollContentStartPosition = parts.piecesParent->AnchoredPosition()});
+  ReportDrag(piece);
+}
+
+void TrayDrags::RemoveMovingPieceData(const PuzzlePiece& piece) {
   std::erase_if(movingPieces, [&](const MovingPieceData& moving) { return moving.puzzlePiece == &piece; });
-  lastPieceTarget.Hide();
-  list.LockScroll(false);
+  lastPieceTarget.HideLastPieceTarget();
+  RestoreTrayScrollAfterPieceDrag();
 }
 
 void TrayDrags::ReportDrag(const PuzzlePiece& piece) const {
@@ -140,7 +133,7 @@ void TrayDrags::ReportDrag(const PuzzlePiece& piece) const {
   report(data.puzzleId, parts.puzzle->GetPiecesCount(), data.columns * piece.IndexX() + piece.IndexY());
 }
 
-void TrayDrags::LockTrayScroll(const MovingPieceData& moving) {
+void TrayDrags::LockTrayScrollForPieceDrag(const MovingPieceData& moving) {
   parts.scorllRect->StopMovement();
   if (moving.gesture.BeganAsPull()) parts.scorllRect->SetContentPosition(moving.scrollContentStartPosition);
   list.LockScroll(true);
@@ -154,7 +147,7 @@ void TrayDrags::PickUp(PuzzlePiece& piece) {
   piece.ItemNode().SetParent(*parts.movingPiecesParent);
   // It may have been caught while still growing or shrinking from its last drop.
   piece.ItemNode().SetLocalScale(HeldScale(piece));
-  lastPieceTarget.Show(piece);
+  lastPieceTarget.ShowLastPieceTarget(piece);
 }
 
 void TrayDrags::Lift(const PointerFrame& frame, PuzzlePiece& piece, float targetWorldY) {
@@ -173,11 +166,19 @@ void TrayDrags::Lift(const PointerFrame& frame, PuzzlePiece& piece, float target
   interaction.SetPosOffest(frame.pos, targetWorldY);
   interaction.SetPosOffsetEnable(true, LiftTime);
   interaction.SetToOverlayState(frame, /*fromTray=*/true);
-  lastPieceTarget.Show(piece);
+  lastPieceTarget.ShowLastPieceTarget(piece);
 }
 
 Vec2 TrayDrags::HeldScale(const PuzzlePiece& piece) const {
   return parts.puzzlePanel->GetNode().LocalScale() * PieceGroup::FullScale(piece);
+}
+
+void TrayDrags::OnPieceDrop(const MovingPieceData& target) {
+  if (IsMovingPieceInPanel(*target.puzzlePiece)) {
+    DropIntoTray(*target.puzzlePiece);
+  } else {
+    DropOnBoard(target);
+  }
 }
 
 void TrayDrags::DropIntoTray(PuzzlePiece& piece) {
@@ -188,30 +189,45 @@ void TrayDrags::DropIntoTray(PuzzlePiece& piece) {
   if (auto* tutorials = TryLocate<TrayTutorials>()) tutorials->OnPuzzleInTray();
 }
 
-void TrayDrags::DropOnBoard(PuzzlePiece& piece) {
+void TrayDrags::DropOnBoard(const MovingPieceData& target) {
+  PuzzlePiece& piece = *target.puzzlePiece;
   piece.ItemNode().SetParent(parts.puzzle->GetNode());
-  if (!piece.IsScaleTweening()) return SetPieceDropInPuzzle(piece);
+  if (!piece.IsScaleTweening()) return SetPieceDropInPuzzle(target);
 
   // Snapping measures the piece's rectangle, so it waits for the piece to have the board's scale.
   piece.DoScaleTween(Vec2(PieceGroup::FullScale(piece)), PuzzlePiece::DefaultScaleDuration,
-                     [&piece] { SetPieceDropInPuzzle(piece); });
+                     [target] { SetPieceDropInPuzzle(target); });
+}
+
+void TrayDrags::SetPieceDropInPuzzle(const MovingPieceData& target) {
+  PuzzlePiece& piece = *target.puzzlePiece;
+  // The zoom may have changed while it was held.
+  piece.ItemNode().SetLocalScale(PieceGroup::FullScale(piece));
+  PieceGroup::Unpack(piece);
+  if (!OnDropInPuzzlePanel(target)) piece.CheckAndMoveToBounds();
+}
+
+bool TrayDrags::OnDropInPuzzlePanel(const MovingPieceData& target) {
+  return target.puzzlePiece->GetPuzzle().CheckPuzzlePiece(target.puzzlePiece, /*isLiveSnap=*/false);
 }
 
 // The piece is let go before it snaps. The last one ends the game, which cancels the finger from within the snap, and
 // that must not drop the piece a second time.
-void TrayDrags::CompleteLiveSnap(PuzzlePiece& piece) {
-  Forget(piece);
+void TrayDrags::TryCompleteLiveSnap(MovingPieceData target) {
+  PuzzlePiece& piece = *target.puzzlePiece;
+  RemoveMovingPieceData(piece);
   piece.puzzlePieceInteraction->CompleteDragAfterLiveSnap();
   piece.ItemNode().SetParent(parts.puzzle->GetNode());
   PieceGroup::Unpack(piece);
-  if (!parts.puzzle->CheckPuzzlePiece(&piece, /*isLiveSnap=*/true)) SetPieceDropInPuzzle(piece);
+  if (!parts.puzzle->CheckPuzzlePiece(&piece, /*isLiveSnap=*/true)) SetPieceDropInPuzzle(target);
 }
 
 // ---- The line between tray and board
 
 bool TrayDrags::IsTrayPiecePastLiftLine(float pieceWorldY) const {
   const Node& bar = *parts.barBg;
-  return bar.ToWorld(bar.LocalRect().Max() - Vec2{0, list.Slots().pieceSize * LiftLineInsetSlots}).y < pieceWorldY;
+  return bar.ToWorld(bar.LocalRect().Max() - Vec2{0, list.Slots().pieceSize * TrayLiftBoundaryInsetRatio}).y <
+         pieceWorldY;
 }
 
 bool TrayDrags::IsMovingPieceInPanel(const PuzzlePiece& piece) const {

@@ -26,7 +26,7 @@ void TrayFilter::ApplyTrayFilters() {
     piece->ItemNode().SetParent(*parts.notConerPiecesParent);
   }
   for (PuzzlePiece* piece : hidden) {
-    if (!ShouldShowTrayPiece(*piece)) continue;
+    if (!IsBackNotConerPiecesParent(*piece)) continue;
     piece->ItemNode().SetParent(*parts.piecesParent);
     piece->ItemNode().SetSiblingIndex(piece->indexInPieceList);
   }

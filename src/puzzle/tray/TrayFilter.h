@@ -24,6 +24,8 @@ public:
   void ApplyTrayFilters();
   // False for a piece that is not in the tray.
   bool ShouldShowTrayPiece(PuzzlePiece& piece) const;
+  // Whether a piece that a filter has hidden is due back: the same test.
+  bool IsBackNotConerPiecesParent(PuzzlePiece& piece) const { return ShouldShowTrayPiece(piece); }
 
 private:
   const TrayParts& parts;

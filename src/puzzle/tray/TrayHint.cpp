@@ -56,13 +56,13 @@ Routine TrayHint::PlacePieces(int allowance, Future<bool> result) {
       const bool alone = !piece->Cluster();
       allowance -= static_cast<int>(piece->GetClusterPieces().size());
       movedAny = true;
-      co_await FlyToBoard(piece);
+      co_await SetPieceToBoard(piece);
       if (alone) co_await WaitRealtime(PauseBetweenPieces);
     }
   }
 }
 
-Routine TrayHint::FlyToBoard(Handle<PuzzlePiece> piece) {
+Routine TrayHint::SetPieceToBoard(Handle<PuzzlePiece> piece) {
   Puzzle& puzzle = *parts.puzzle;
   PieceGroup::Halt(*piece);
   list.TakeOut(piece->ItemNode(), puzzle.GetNode());
@@ -89,7 +89,7 @@ Routine TrayHint::FlyToBoard(Handle<PuzzlePiece> piece) {
       CompleteTweens(member->GetNode());
       member->puzzlePieceInteraction->SetTouchEnabled(true);
     }
-    puzzle.CheckPuzzlePiece(piece, /*isLiveSnap=*/false);
+    puzzle.CheckPuzzlePiece(group.front(), /*isLiveSnap=*/false);
   }
   list.Settle();
 }

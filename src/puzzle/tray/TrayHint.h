@@ -23,7 +23,8 @@ public:
 
 private:
   Routine PlacePieces(int allowance, Future<bool> result);
-  Routine FlyToBoard(Handle<PuzzlePiece> piece);
+  // With its cluster, if it has one.
+  Routine SetPieceToBoard(Handle<PuzzlePiece> piece);
   PieceList GetCanSnapPieces() const;
 
   const TrayParts& parts;

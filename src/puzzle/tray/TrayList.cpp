@@ -12,7 +12,7 @@ constexpr float NearViewSlots = 2;
 }  // namespace
 
 TrayList::TrayList(const TrayParts& parts, const TraySlots& slots) : parts(parts), slots(slots) {
-  parts.scorllRect->onValueChanged.Connect(*this, [this](Vec2) { UpdateShowPieces(/*force=*/false); });
+  parts.scorllRect->onValueChanged.Connect(*this, &TrayList::OnTrayScrollValueChanged);
 }
 
 TraySlots TrayList::Slots() const {
@@ -85,8 +85,14 @@ void TrayList::SmoothClampScroll(Seconds duration) {
   if (position == Clamp01(position)) return;
 
   scroll.StopMovement();
+  const bool hadInertia = scroll.Inertia();
+  scroll.SetInertia(false);
   scrollTween = TweenValue(scroll, position, Clamp01(position), duration,
                            [&scroll](float value) { scroll.SetHorizontalNormalizedPosition(value); });
+  scrollTween.OnComplete(scroll, [&scroll, hadInertia] {
+    scroll.StopMovement();
+    scroll.SetInertia(hadInertia);
+  });
 }
 
 int TrayList::DropIndexFor(const PuzzlePiece& piece) const {

@@ -60,6 +60,7 @@ private:
     bool operator==(const Window&) const = default;
   };
 
+  void OnTrayScrollValueChanged(Vec2) { UpdateShowPieces(/*force=*/false); }
   Span View() const;
   Span NearView() const;
   float ContentWidth() const;

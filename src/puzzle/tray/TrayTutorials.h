@@ -25,6 +25,7 @@ public:
   virtual ~TrayTutorials() = default;
 
   virtual bool NeedsFirstPlay() = 0;
+  // In place of one that is running.
   virtual void StartFirstPlay(const FirstPlayDemo& demo) = 0;
   // At every touch of a piece and every hint: the demonstration stops, and is not needed again.
   virtual void FinishFirstPlay() = 0;

@@ -8,12 +8,18 @@
 namespace tesselko {
 
 void LandscapeOrientationPuzzleTest::Awake() {
-  puzzle->OnPuzzleInitialized.Connect(*this, [this](bool) { piecesPanel->Initialize(puzzle->PuzzlePieces()); });
+  if (player) player->onStarted.Connect(*this, &LandscapeOrientationPuzzleTest::PlayerStarted);
+  puzzle->OnPuzzleInitialized.Connect(*this, &LandscapeOrientationPuzzleTest::OnPuzzleInitialized);
   Application::SetTargetFrameRate(Settings::InternalAppSettings::TargetFramerate);
 }
 
 void LandscapeOrientationPuzzleTest::InitializePuzzle(const AnyOpenData& itemData) {
   if (const auto game = itemData.As<GameOverlayOpenData>()) StartTestPuzzle(*puzzle, *settings, game->texture);
+}
+
+void LandscapeOrientationPuzzleTest::OnPuzzleInitialized(bool) {
+  piecesPanel->Initialize(puzzle->PuzzlePieces());
+  RestrictPiecesTo(GetNode(), *puzzle);
 }
 
 }  // namespace tesselko

@@ -13,4 +13,8 @@ inline void StartTestPuzzle(Puzzle& puzzle, const PuzzleSettingsObject& settings
                     nullptr, PieceSize);
 }
 
+inline void RestrictPiecesTo(const Node& area, const Puzzle& puzzle) {
+  for (PuzzlePiece* piece : puzzle.PuzzlePieces()) piece->SetRestrictionWorldRect(area.WorldRect());
+}
+
 }  // namespace tesselko

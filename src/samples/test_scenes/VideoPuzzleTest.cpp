@@ -6,8 +6,17 @@
 
 namespace tesselko {
 
+void VideoPuzzleTest::Awake() {
+  player->onStarted.Connect(*this, &VideoPuzzleTest::PlayerStarted);
+  puzzle->OnPuzzleInitialized.Connect(*this, &VideoPuzzleTest::OnPuzzleInitialized);
+}
+
 void VideoPuzzleTest::PlayerStarted() {
   if (!std::exchange(initialized, true)) StartTestPuzzle(*puzzle, *settings, puzzleTexture);
+}
+
+void VideoPuzzleTest::OnPuzzleInitialized(bool) {
+  RestrictPiecesTo(GetNode(), *puzzle);
 }
 
 }  // namespace tesselko

@@ -17,10 +17,11 @@ public:
   Handle<VideoPlayer> player;
 
 protected:
-  void Awake() override { player->onStarted.Connect(*this, &VideoPuzzleTest::PlayerStarted); }
+  void Awake() override;
 
 private:
   void PlayerStarted();
+  void OnPuzzleInitialized(bool reinitialized);
 
   bool initialized = false;
 };

@@ -50,19 +50,24 @@ INSTANTIATE_TEST_SUITE_P(Games, WholeGameTest,
 
 using ResumedGameTest = PlayAreaTest;
 
-TEST_F(ResumedGameTest, ComesBackExactlyWithClustersOnTheBoardAndInTheTray) {
+TEST_F(ResumedGameTest, HalfAGameComesBackExactlyFromItsFileWithClustersOnTheBoardAndInTheTray) {
   for (const bool twoRows : {false, true}) {
     UseTwoRows(twoRows);
     Begin(8);
-    Lay({3, 3}, {4.5f, 4.5f});
-    Lay({3, 4}, {4.5f, 5.5f});
+    // The upper half is placed; the rest is played with below it, too far from its cells to snap.
+    for (int y = 7; y >= 4; --y) {
+      for (int x = 0; x < 8; ++x) ASSERT_TRUE(Player().CarryHome(Piece({x, y})));
+    }
+    Lay({3, 1}, {4.5f, 1.5f});
+    Lay({3, 2}, {4.5f, 2.5f});
     tray->ClearNoConnectPieces();
     Settle();
-    Lay({4, 2}, {2.5f, 3.5f});
-    Lay({5, 2}, {3.5f, 3.5f});
-    Lay({5, 5}, {2.4f, 5.4f});
-    for (const int x : {0, 1, 2}) Lay({x, 0}, Vec2(x, 0));
-    ASSERT_EQ(puzzle->Clusters().size(), 2u);
+    for (const Vec2Int& cell : {Vec2Int{4, 1}, {5, 1}, {5, 2}}) Lay(cell, Vec2(cell) + Vec2{-2.5f, -0.4f});
+    for (const Vec2Int& cell : {Vec2Int{1, 1}, {1, 2}}) Lay(cell, Vec2(cell) + Vec2{4.5f, 0.3f});
+    Lay({6, 2}, {0.4f, 2.4f});
+    ASSERT_EQ(Count(State::Board), 32);
+    ASSERT_EQ(puzzle->GetNoConnectClustersOnBoard().size(), 2u);
+    ASSERT_EQ(puzzle->Clusters().size(), 3u);
 
     const Cells order = TrayOrder();
     std::vector<std::tuple<Vec2Int, State, Vec2, std::size_t>> pieces;
@@ -70,10 +75,14 @@ TEST_F(ResumedGameTest, ComesBackExactlyWithClustersOnTheBoardAndInTheTray) {
       pieces.emplace_back(piece->Location(), piece->State(), piece->GetNode().Position(),
                           piece->GetClusterPieces().size());
     }
-    const SavedGameData save = SaveGameService::Capture(*puzzle, 4);
+    SaveGameService::SaveGame(*puzzle, 50);
 
-    Relaunch();
-    Begin(8, save);
+    Relaunch(Exit::Kill);
+    SaveGameService::Init();
+    const auto save = SaveGameService::LoadSavedGameData("1001");
+    ASSERT_TRUE(save);
+    UseTwoRows(twoRows);
+    Begin(8, *save);
     EXPECT_EQ(TrayOrder(), order);
     for (const auto& [cell, state, position, groupSize] : pieces) {
       EXPECT_EQ(Piece(cell).State(), state);

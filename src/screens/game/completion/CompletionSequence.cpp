@@ -42,7 +42,9 @@ CanvasGroup& GroupOf(Node& node) {
 
 }  // namespace
 
-CompletionSequence::CompletionSequence(GamePanel& screen) : screen(screen) {}
+CompletionSequence::CompletionSequence(GamePanel& screen) : screen(screen) {
+  screen.puzzlePanel->OnRefitted.Connect(*this, &CompletionSequence::FollowRefit);
+}
 
 void CompletionSequence::Play() {
   InputGestureService::Instance()->SetServiceEnabled(false);
@@ -64,6 +66,7 @@ void CompletionSequence::Reset() {
   for (CanvasGroup* group : ToolGroups()) group->SetAlpha(1);
 
   Puzzle& puzzle = *screen->puzzle;
+  isPictureAside = false;
   KillTweens(puzzle.GetNode());
   puzzle.GetNode().SetAnchoredPosition({}).SetLocalScale(1.0f);
   puzzle.saveShareContent->SetActive(false);
@@ -86,8 +89,8 @@ Routine CompletionSequence::Begin() {
 
 void CompletionSequence::PrepareFinishedPicture() {
   const Puzzle& puzzle = *screen->puzzle;
-  const Vec2 reach{FrameReach / screen->puzzlePanel->MiniZoom()};
-  puzzle.imgPuzzleFrame->GetNode().SetOffsets(-reach, reach).SetLocalScale(FrameStartScale);
+  FitFrame();
+  puzzle.imgPuzzleFrame->GetNode().SetLocalScale(FrameStartScale);
 
   RawImage& picture = *puzzle.imgPuzzleFinal;
   picture.GetNode().SetActive(true);
@@ -97,6 +100,11 @@ void CompletionSequence::PrepareFinishedPicture() {
   picture.SetUvRect(UnitRect);
   picture.SetCropToFill(true);
   screen->completionVideoPlayer->ConfigureFallbackTexture(puzzle.PuzzleTexture());
+}
+
+void CompletionSequence::FitFrame() {
+  const Vec2 reach{FrameReach / screen->puzzlePanel->MiniZoom()};
+  screen->puzzle->imgPuzzleFrame->GetNode().SetOffsets(-reach, reach);
 }
 
 void CompletionSequence::PlayTimeline() {
@@ -130,6 +138,21 @@ void CompletionSequence::MovePictureAside() {
 
   TweenLocalMove(board, board.Parent()->ToLocal(space.ToWorld(layout.anchoredPosition)), MoveTime);
   TweenScale(board, layout.scale, MoveTime);
+  isPictureAside = true;
+}
+
+void CompletionSequence::FollowRefit() {
+  FitFrame();
+  if (!isPictureAside) return;
+
+  // The picture is laid out from its full size, against the panel's resting place.
+  Node& board = screen->puzzle->GetNode();
+  KillTweens(board);
+  board.SetLocalScale(1.0f);
+  CompleteTweens(GetCurrentGameOverNode());
+  MovePictureAside();
+  CompleteTweens(board);
+  screen->puzzle->SetButtonsScale();
 }
 
 Node& CompletionSequence::GetCurrentGameOverNode() const {

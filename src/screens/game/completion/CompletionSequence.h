@@ -33,7 +33,9 @@ private:
   Routine Begin();
   void PrepareFinishedPicture();
   void PlayTimeline();
+  void FitFrame();
   void MovePictureAside();
+  void FollowRefit();
   void ShowGameOverViews();
   void OnSequenceComplete();
   Routine ShowCompletionAdAfterVideo();
@@ -45,6 +47,7 @@ private:
 
   Handle<GamePanel> screen;
   Sequence timeline;
+  bool isPictureAside = false;
 };
 
 }  // namespace tesselko

@@ -69,6 +69,7 @@ GameTools BuildGameTools(Node& screen, const PlayArea& area) {
   Node& floating = Kit::SafeArea(*tools.newbieToolGroup);
 
   auto& viewer = BuildPictureViewer(floating);
+  area.puzzlePanel->OnRefitted.Connect(viewer, &PuzzleImageDisplayer::ResetPosition);
   tools.displayContent = viewer.GetNode();
   tools.displayerImage = viewer.GetNode().GetInChildren<RawImage>();
 
