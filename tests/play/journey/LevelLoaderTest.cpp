@@ -49,5 +49,34 @@ TEST_F(LevelLoader, ClosingItDuringTheDownloadStartsNothing) {
   ExpectToStayOnTheMap();
 }
 
+class LevelLoaderAds : public LevelLoader {
+protected:
+  static constexpr Seconds NewcomerTime = 180;
+
+  LevelLoaderAds() { withAds = true; }
+};
+
+TEST_F(LevelLoaderAds, ACancelledStartTakesItsBannerAwayAndTheEntryAdBeginsAtLevelThree) {
+  RunFor(NewcomerTime);
+  Tap("Controls/Play");
+  AwaitNode("PlaceholderBanner");
+  Tap("Close");
+  ExpectToStayOnTheMap();
+  EXPECT_FALSE(FindActive("PlaceholderBanner"));
+
+  for (const int level : {3, 2}) {
+    HaveReached(level);
+    Tap("Controls/Play");
+    const bool showsAd = RunUntil([] { return FindActive("PlaceholderAd") != nullptr; }, 4);
+    EXPECT_EQ(showsAd, level == 3);
+    if (showsAd) TapText("Close");
+    RunFor(3);
+    EXPECT_TRUE(FindActive("PlaceholderBanner")) << "the game screen keeps the banner";
+    Tap("BackButton");
+    if (RunUntil([] { return FindActive("PlaceholderAd") != nullptr; }, 1)) TapText("Close");
+    RunFor(NewcomerTime);
+  }
+}
+
 }  // namespace
 }  // namespace tesselko
