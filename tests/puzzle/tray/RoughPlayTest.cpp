@@ -4,7 +4,7 @@
 namespace tesselko {
 namespace {
 
-// Throws, catches and tools in any order, most of them before the last animation has ended.
+// Throws, catches, tools and resizes in any order, most of them before the last animation has ended.
 class RoughPlayTest : public PlayAreaTest {
 protected:
   void DoSomething(Random& random) {
@@ -24,11 +24,16 @@ protected:
       case 4:
         Fingers().Fling({540, 330}, {random.Range(0.f, 1080.f), 330});
         break;
+      case 5:
+        Resize(random);
+        break;
       default:
         Throw(random);
     }
     RunFrames(random.Range(0, 12));
   }
+
+  void Resize(Random& random) { Host().Resize({random.Range(900, 1400), random.Range(1800, 2800)}); }
 
   // Mostly aimed half a cell beside the piece's own, where its neighbours end up too.
   void Throw(Random& random) {
@@ -41,6 +46,7 @@ protected:
     Fingers().MoveTo(finger += Vec2{0, 300});
     for (int steps = random.Range(0, 12); steps > 0; --steps) {
       Fingers().MoveTo(finger += (target - seen.GetNode().Position()) * Screen::PixelsPerWorldUnit() * 0.6f);
+      if (random.Value() < 0.01f) Resize(random);
     }
     Fingers().Release();
   }
