@@ -31,7 +31,7 @@ void MyPuzzlesPanel::OnClickedSettingsButton() {
   MenuController::SwitchFromToCanvas<SettingsPanel>(Names::MainMenuControllerName(), Names::SubViewControllerName());
 }
 
-void MyPuzzlesPanel::OnClickedAlbumButton() {
+void MyPuzzlesPanel::OnAwardPanelBtnClick() {
   MenuController::SwitchFromToCanvas<JourneyAwardPanel>(Names::MainMenuControllerName(), Names::SubViewControllerName(),
                                                         JourneyAwardPanelData{.openSource = "my"});
 }

@@ -12,7 +12,7 @@ public:
   void Open(AnyOpenData openData) override;
 
   void OnClickedSettingsButton();
-  void OnClickedAlbumButton();
+  void OnAwardPanelBtnClick();
   // The buttons of the empty lists, which both lead to the home tab.
   void OnClickStartPuzzle();
   void OnClickGetCollections() { OnClickStartPuzzle(); }

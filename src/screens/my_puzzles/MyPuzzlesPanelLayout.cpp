@@ -25,7 +25,7 @@ void AddHeader(Node& page, MyPuzzlesPanel& panel) {
   Kit::IconButton(bar, "Settings", At::Right(Size, Theme::Margin), "settings")
       .onClick.Connect(panel, &MyPuzzlesPanel::OnClickedSettingsButton);
   Kit::IconButton(bar, "Album", At::Right(Size, Theme::Margin + Size.x + Theme::Gap), "photo_album")
-      .onClick.Connect(panel, &MyPuzzlesPanel::OnClickedAlbumButton);
+      .onClick.Connect(panel, &MyPuzzlesPanel::OnAwardPanelBtnClick);
 }
 
 // The first one starts chosen.
