@@ -67,9 +67,11 @@ void DesktopHost::RunFrame() {
     window.Present();
   });
 
-  // Not every display holds Present back, and the game may want fewer frames than the display shows.
+  // Not every display holds Present back, and the game may want fewer frames than the display shows. Frames are
+  // due on a steady beat, so that oversleeping one does not delay all that follow.
   if (const int rate = Application::TargetFrameRate(); rate > 0) {
-    std::this_thread::sleep_until(start + Milliseconds{1000.0 / rate});
+    nextFrameDue = std::max(nextFrameDue + Clock::duration{chrono::seconds{1}} / rate, Clock::now());
+    std::this_thread::sleep_until(nextFrameDue);
   }
   Application::RecordFrameTiming({Time::UnscaledNow(), Milliseconds{Clock::now() - start}.count(), mainThread.count()});
 }

@@ -44,6 +44,7 @@ private:
   Speaker speaker;
   WheelPinch wheelPinch;
   Clock::time_point lastReading = Clock::now();
+  Clock::time_point nextFrameDue = lastReading;
   Vec2 mouse;
   bool mouseIsDown = false;
   bool quitting = false;
