@@ -1,22 +1,10 @@
 #include "play/GameTest.h"
 
 #include "app/Launch.h"
-#include "engine/io/Preferences.h"
+#include "player/Veteran.h"
 #include "screens/startup/SplashPanel.h"
 
 namespace tesselko {
-namespace {
-
-constexpr const char* TutorialKeys[]{"Newbee_FirstOpenPictrue",
-                                     "Newbee_FirstChoose",
-                                     "Newbee_FirstPlay",
-                                     "Newbie_Tool_NeedSidePiecesStep",
-                                     "Newbie_Tool_NeedClearPiecesStep",
-                                     "Newbie_Tool_NeedBigPicStep",
-                                     "Newbie_Tool_NeedChangeSkinStep",
-                                     "Newbie_Tool_NeedTipsStep"};
-
-}  // namespace
 
 GameTest::GameTest() {
   server.SetJourneyId(ServedJourneyId);
@@ -26,13 +14,8 @@ GameTest::GameTest() {
 void GameTest::OnLaunch() {
   ServedTest::OnLaunch();
   Deployment::Current().standIns.ads = withAds;
-  if (!withTutorials) {
-    for (const char* key : TutorialKeys) Preferences::SetInt(key, 1);
-  }
-  if (!withJourneyPopup) {
-    Preferences::SetString("journey_popupshow_id", std::to_string(ServedJourneyId));
-    Preferences::SetInt("journey_popupshow_times", 3);
-  }
+  if (!withTutorials) Veteran::SkipTutorials();
+  if (!withJourneyPopup) Veteran::SkipJourneyPopup(ServedJourneyId);
   Launch(gameOptions);
 }
 

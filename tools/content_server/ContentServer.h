@@ -35,6 +35,7 @@ class ContentServer {
 public:
   // Fixed, because saves and caches hold picture URLs; below the range that the system hands out by itself.
   static constexpr int DefaultPort = 28417;
+  static constexpr std::int64_t DefaultJourneyId = 1001;
 
   struct Options {
     std::filesystem::path resourceFolder;  // The game's resources.
@@ -96,7 +97,7 @@ private:
   std::uint64_t faultGeneration = 0;
   bool stopping = false;
   std::optional<ServerTime> fixedTime;
-  std::int64_t journeyId = 1001;
+  std::int64_t journeyId = DefaultJourneyId;
   std::vector<Fault> faults;
   std::vector<Request> requests;
 };

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -65,6 +66,7 @@ void DesktopHost::RunFrame() {
     loop.Draw(nullptr);
     mainThread = Clock::now() - start;
     window.Present();
+    if (Time::Frame() == 1) Log::Info("The first frame is on screen");
   });
 
   // Not every display holds Present back, and the game may want fewer frames than the display shows. Frames are
