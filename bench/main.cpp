@@ -19,7 +19,6 @@ using namespace tesselko::bench;
 void PlayOne(std::string_view name, const std::string& contentUrl) {
   const auto scenario = std::ranges::find(Scenarios(), name, &Scenario::name);
   if (scenario == Scenarios().end()) throw std::runtime_error{fmt::format("There is no scenario '{}'", name)};
-  engine::Log::SetPrintedLevel(engine::LogLevel::Error);
   Readings readings;
   {
     Session session{contentUrl};
@@ -60,6 +59,7 @@ int main(int argc, char** argv) try {
   app.add_option("--content-url", contentUrl, "Content server to use in place of a new one");
   CLI11_PARSE(app, argc, argv);
 
+  engine::Log::SetPrintedLevel(engine::LogLevel::Error);
   std::optional<Process> server;
   if (contentUrl.empty()) {
     contentUrl = server.emplace("tesselko-content-server", std::vector<std::string>{"--port", "0"}).ReadLine().value();

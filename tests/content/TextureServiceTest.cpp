@@ -110,6 +110,12 @@ TEST_F(TextureServiceTest, EvictionSparesThePinnedAndTheRecentAndNeverTakesAText
   EXPECT_FALSE(forgotten.expired());
   cache.Update(TextureCache::DestroyInterval);
   EXPECT_TRUE(forgotten.expired());
+
+  const std::weak_ptr<Texture> trimmed = cache.Use("2", false);
+  cache.Use("1", false);
+  cache.TrimTo(1);
+  EXPECT_TRUE(cache.Contains("1") && cache.Contains("pinned") && cache.Contains("pinned later"));
+  EXPECT_TRUE(trimmed.expired());
 }
 
 TEST_F(TextureServiceTest, PresetPicturesNeedNoServer) {

@@ -32,7 +32,8 @@ protected:
   }
 
   // `box` is the radius, blur and outline of a rounded box that fills the quad.
-  void Add(const Rect& area, const TexturePtr& texture, Color color = Color::White(), std::optional<Vec3> box = {}) {
+  void Add(const Rect& area, const TexturePtr& texture, Color color = Color::White(), std::optional<Vec3> box = {},
+           const MaterialPtr& material = nullptr) {
     std::vector<Vertex> quad;
     for (const Vec2& uv : {Vec2{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
       Vertex& vertex = quad.emplace_back(Vertex{area.PointAt(uv), color, uv});
@@ -40,7 +41,7 @@ protected:
       vertex.uv1 = {vertex.position - area.Center(), area.Size() * 0.5f};
       vertex.uv2 = {*box, 0};
     }
-    batcher->AddQuads(quad, texture, nullptr);
+    batcher->AddQuads(quad, texture, material);
   }
 
   void End() {
@@ -101,6 +102,38 @@ TEST_F(Drawing, QuadsJoinEarlierBatchesOnlyWhereTheOrderCannotShow) {
   End();
   EXPECT_EQ(Graphics::Stats().drawCalls, 3);
   EXPECT_THAT(At(5, 5), LooksLike(Red));
+}
+
+TEST_F(Drawing, PlainQuadsSlipBeneathAMaterialOnlyWhereTheOrderCannotShow) {
+  const auto blue = Material::Create("Unlit/Color");
+  blue->SetColor("_Color", Blue);
+  Begin();
+  Add({0, 0, 30, 30}, nullptr, Color::White(), {}, blue);
+  Add({100, 0, 30, 30}, Flat(Red));
+  Add({100, 0, 10, 10}, nullptr, Color::White(), {}, blue);
+  Add({0, 0, 10, 10}, Flat(Green));
+  End();
+  EXPECT_EQ(Graphics::Stats().drawCalls, 3);
+  EXPECT_THAT(At(105, 5), LooksLike(Blue));
+  EXPECT_THAT(At(125, 5), LooksLike(Red));
+  EXPECT_THAT(At(5, 5), LooksLike(Green));
+}
+
+TEST_F(Drawing, EveryMipmapOfAnOddSizedPictureIsItsAverage) {
+  // Red and blue rows in turn, above a green lower half.
+  const Vec2Int size{75, 129};
+  Bitmap bitmap = Bitmap::Filled(size, Green);
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::ranges::copy(Bitmap::Filled({size.x, 1}, y % 2 ? Red : Blue).pixels, bitmap.Row(y));
+  }
+  const auto texture = Texture::FromBitmap(bitmap, {TextureFilter::Mipmapped});
+  for (const int height : {32, 16, 8}) {
+    Begin();
+    Add({0, 0, 20, static_cast<float>(height)}, texture);
+    End();
+    EXPECT_THAT(At(10, height * 3 / 4), LooksLike(Color{0.5f, 0, 0.5f})) << height;
+    EXPECT_THAT(At(10, 0), LooksLike(Green)) << height;
+  }
 }
 
 TEST_F(Drawing, ClipsAndFadesAlsoLargeOpaquePictures) {

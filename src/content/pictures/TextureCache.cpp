@@ -31,6 +31,11 @@ TexturePtr TextureCache::Store(const std::string& key, TexturePtr texture, bool 
   return texture;
 }
 
+void TextureCache::TrimTo(std::size_t count) {
+  for (; cacheOrder.size() > count; cacheOrder.pop_front()) entries.erase(cacheOrder.front());
+  pendingDestroyQueue.clear();
+}
+
 void TextureCache::Update(Seconds elapsed) {
   if (pendingDestroyQueue.empty()) return;
   destroyTimer += elapsed;

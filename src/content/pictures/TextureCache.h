@@ -26,6 +26,8 @@ public:
   TexturePtr Use(const std::string& key, bool pin);
   // Gives the texture now held under `key`: an earlier one wins.
   TexturePtr Store(const std::string& key, TexturePtr texture, bool pin);
+  // Lets go, at once, of all but the `count` most recently used and the pinned ones.
+  void TrimTo(std::size_t count);
   void Update(Seconds elapsed);
 
 private:

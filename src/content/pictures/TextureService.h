@@ -30,6 +30,8 @@ public:
 
   static constexpr int ThumbnailSize = 512;
   static constexpr Seconds CallbackInterval = 0.03f;
+  // About four screens of tiles.
+  static constexpr std::size_t TrimmedCacheCount = 32;
 
   // `size` is the wanted edge in pixels, 0 for the full picture; `isDontDestroy` keeps it in memory for good.
   // `onLoaded` is called once unless `owner` dies first: within this call when the texture is in memory, and with null
@@ -47,6 +49,9 @@ public:
   void RequestTextureByPicId(const std::string& picId, const Trackable& owner, Callback onLoaded);
 
   bool IsCacheTexture(const std::string& url) const { return cache.Contains(url); }
+
+  // Makes room for a puzzle's masks: a full cache is 200 MiB. What goes comes back from its file when it is asked for.
+  void TrimCache() { cache.TrimTo(TrimmedCacheCount); }
 
   // While paused, downloads and callbacks go on.
   void SetDecodePaused(bool paused) { isDecodePaused = paused; }

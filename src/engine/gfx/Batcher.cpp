@@ -60,6 +60,7 @@ void Batcher::Begin(const TexturePtr& target, const Rect& view, Color background
   this->background = background;
   targetSize = gl::SizeOfTarget(target);
   batches.clear();
+  order.clear();
   runs.clear();
   added.clear();
   SetClip(std::nullopt);
@@ -101,7 +102,8 @@ void Batcher::End() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   std::size_t firstIndex = 0;
-  for (const Batch& batch : batches) {
+  for (const std::size_t index : order) {
+    const Batch& batch = batches[index];
     const auto& [shader, texture, material, clip, blended] = batch.state;
     SetEnabled(GL_BLEND, blended);
     SetEnabled(GL_SCISSOR_TEST, clip != Pixels{0, 0, targetSize});
@@ -123,25 +125,30 @@ Vec2 Batcher::ToPixels(Vec2 worldPoint) const {
   return (worldPoint - view.Min()) / view.Size() * Vec2{targetSize};
 }
 
-// A quad may join an earlier batch as long as it touches nothing that is drawn in between.
+// A quad may join an earlier batch as long as it touches nothing that is drawn in between. On the same terms, a new
+// batch without a material slips beneath those with one, which then follow each other: their textures can be so large
+// that the software rasteriser has to stop and draw what it has whenever they come or go.
 std::size_t Batcher::BatchFor(State state, const Rect& bounds) {
-  const std::size_t oldest = batches.size() - std::min(batches.size(), LookBackBatches);
-  for (std::size_t index = batches.size(); index-- > oldest;) {
-    Batch& batch = batches[index];
+  std::size_t newPlace = order.size();
+  const std::size_t oldest = order.size() - std::min(order.size(), LookBackBatches);
+  for (std::size_t place = order.size(); place-- > oldest;) {
+    Batch& batch = batches[order[place]];
     if (batch.state == state) {
       batch.bounds = batch.bounds.Union(bounds);
-      return index;
+      return order[place];
     }
     if (batch.bounds.Overlaps(bounds)) break;
+    if (batch.state.material && !state.material) newPlace = place;
   }
+  order.insert(order.begin() + newPlace, batches.size());
   batches.push_back({std::move(state), bounds});
   return batches.size() - 1;
 }
 
 void Batcher::SendGeometry() {
-  for (std::size_t start = 0; Batch & batch : batches) {
-    batch.nextVertex = start;
-    start += batch.vertexCount;
+  for (std::size_t start = 0; const std::size_t index : order) {
+    batches[index].nextVertex = start;
+    start += batches[index].vertexCount;
   }
   byBatch.resize(added.size());
   for (auto source = added.begin(); const Run& run : runs) {

@@ -65,6 +65,8 @@ private:
   Pixels clipPixels;
 
   std::vector<Batch> batches;
+  // Indices into `batches`, in the order of drawing.
+  std::vector<std::size_t> order;
   std::vector<Run> runs;
   std::vector<Vertex> added;
   std::vector<Vertex> byBatch;

@@ -80,6 +80,33 @@ void KeepOnlyAlpha(std::vector<std::uint8_t>& pixels) {
   pixels.resize(count);
 }
 
+// Appends a strip of rows at half the size. An odd row or column at the end is left out, and a single one is kept.
+void AppendHalved(const std::vector<std::uint8_t>& pixels, Vec2Int size, std::vector<std::uint8_t>& halved) {
+  constexpr int Pixel = Bitmap::BytesPerPixel;
+  const Vec2Int half = glm::max(size / 2, 1);
+  const int right = size.x > 1 ? Pixel : 0;
+  const int up = size.y > 1 ? size.x * Pixel : 0;
+  halved.resize(halved.size() + half.x * half.y * Pixel);
+  std::uint8_t* to = halved.data() + halved.size() - half.x * half.y * Pixel;
+  for (int y = 0; y < half.y; ++y) {
+    const std::uint8_t* from = pixels.data() + 2 * y * up;
+    for (int x = 0; x < half.x; ++x, from += 2 * Pixel) {
+      for (int at = 0; at < Pixel; ++at)
+        *to++ = (from[at] + from[at + right] + from[at + up] + from[at + up + right] + 2) / 4;
+    }
+  }
+}
+
+// Of the bound texture, from the pixels of its second level. The driver could make them, but the software rasteriser
+// first spends longer on building a shader for that than on all the rest of the first frame.
+void UploadMipmaps(std::vector<std::uint8_t> pixels, Vec2Int size) {
+  for (int level = 1;; ++level, size = glm::max(size / 2, 1)) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (size == Vec2Int{1}) return;
+    AppendHalved(std::exchange(pixels, {}), size, pixels);
+  }
+}
+
 }  // namespace
 
 TexturePtr Texture::FromBitmap(const Bitmap& bitmap, TextureOptions options) {
@@ -122,8 +149,11 @@ void Texture::Upload(const Bitmap& bitmap, Vec2Int bottomLeft) {
   glBindTexture(GL_TEXTURE_2D, object.Name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
+  const bool makesMipmaps = mipmapped && !alphaOnly && bitmap.size == size && size != Vec2Int{1};
   bool uploadIsOpaque = true;
   std::vector<std::uint8_t> strip;
+  std::vector<std::uint8_t> halved;
+  if (makesMipmaps) halved.reserve(bitmap.pixels.size() / 4);
   for (int first = 0; first < bitmap.size.y; first += RowsPerStrip) {
     const int rows = std::min(RowsPerStrip, bitmap.size.y - first);
     CopyRowsFromBottom(bitmap, first, rows, strip);
@@ -135,8 +165,18 @@ void Texture::Upload(const Bitmap& bitmap, Vec2Int bottomLeft) {
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, bottomLeft.x, bottomLeft.y + first, bitmap.size.x, rows,
                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    if (makesMipmaps) AppendHalved(strip, {size.x, rows}, halved);
   }
+  if (makesMipmaps) UploadMipmaps(std::move(halved), glm::max(size / 2, 1));
   opaque = uploadIsOpaque && (opaque || bitmap.size == size);
+  mipmapsStale = mipmapped && !makesMipmaps;
+}
+
+void Texture::CopyFrom(const Texture& source, Vec2Int bottomLeft) {
+  source.BindFramebuffer();
+  glBindTexture(GL_TEXTURE_2D, object.Name());
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, bottomLeft.x, bottomLeft.y, 0, 0, source.size.x, source.size.y);
+  opaque = opaque && source.opaque;
   mipmapsStale = mipmapped;
 }
 

@@ -55,6 +55,8 @@ public:
 
   // Replaces the pixels of an Rgba8 or Alpha8 texture from `bottomLeft` on.
   void Upload(const Bitmap& bitmap, Vec2Int bottomLeft = {});
+  // The same for any format, with the pixels of another texture of that format.
+  void CopyFrom(const Texture& source, Vec2Int bottomLeft);
   Bitmap ReadPixels() const;
 
   // For the drawing code of this folder.

@@ -1,5 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
+#include <malloc.h>
+
 #include "engine/core/Fiber.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Preferences.h"
@@ -11,8 +13,24 @@
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
+namespace {
 
-MainLoop::MainLoop() : renderer(std::make_unique<CanvasRenderer>()) {}
+// Left to itself, glibc soon serves even whole pictures from its heaps, one to a thread, and these hardly ever shrink.
+// With fixed limits, a picture's memory goes back to the system as soon as it is freed.
+void KeepPicturesOffTheHeap() {
+#ifdef __GLIBC__
+  constexpr int SmallestPictureBytes = 1 << 20;
+  constexpr int SpareHeapBytes = 4 << 20;
+  mallopt(M_MMAP_THRESHOLD, SmallestPictureBytes);
+  mallopt(M_TRIM_THRESHOLD, SpareHeapBytes);
+#endif
+}
+
+}  // namespace
+
+MainLoop::MainLoop() : renderer(std::make_unique<CanvasRenderer>()) {
+  KeepPicturesOffTheHeap();
+}
 
 MainLoop::~MainLoop() {
   World& world = World::Get();

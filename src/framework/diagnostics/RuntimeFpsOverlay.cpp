@@ -79,7 +79,7 @@ void RuntimeFpsOverlay::UpdateMeasurements() {
   const double now = Time::UnscaledNow();
   statistics.AddFrameTimestamp(now);
   if (const auto timing = Application::LastFrameTiming()) statistics.AddFrameTiming(*timing);
-  if (now - lastDisplayUpdateTime < DisplayRefreshSeconds) return;
+  if (!isVisible || now - lastDisplayUpdateTime < DisplayRefreshSeconds) return;
   lastDisplayUpdateTime = now;
   if (auto text = statistics.Describe()) displayContent = std::move(*text);
 }

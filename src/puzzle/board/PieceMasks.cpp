@@ -19,7 +19,7 @@ MaterialPtr Require(std::string_view shader) {
 }
 
 // Boxes that cover everything within `reach` of an outline.
-void AddBand(Mesh& band, const std::vector<Vec2>& outline, Vec2 origin, Vec2 reach) {
+void AddBand(Mesh& band, const std::vector<Vec2>& outline, Vec2 origin, float reach) {
   for (std::size_t first = 0; first < outline.size(); first += PointsPerBox) {
     Vec2 min = outline[first];
     Vec2 max = min;
@@ -50,45 +50,38 @@ public:
   // In mesh units.
   const Rect& View() const { return view; }
 
-  MaterialPtr Paint(const Mesh& outlines, float effectSize) {
-    Fill(outlines);
-    if (Settings::PuzzleSettings::BlurMaskSize > 0) Blur(Settings::PuzzleSettings::BlurMaskSize);
-
+  MaterialPtr Paint(float effectSize) {
+    DrawMask(Settings::PuzzleSettings::BlurMaskSize);
     MaterialPtr material = ReadingMask("Tesselko/Default", effectSize);
     material->SetTexture("_EffectTex", DrawEffectMap(effectSize));
     return material;
   }
 
 private:
-  void Fill(const Mesh& outlines) {
+  // One row of pieces at a time is filled sharp into a strip and copied into the mask. A blur changes nothing far from
+  // an outline, so it is drawn over that copy only in a band.
+  void DrawMask(float blurInMaskCells) {
+    const TexturePtr strip = Texture::Create({mask->Width(), pixelResolution}, mask->Format());
     const MaterialPtr white = Require("Unlit/Color");
     white->SetColor("_Color", Color::White());
-    Graphics::Clear(mask, Color::Clear());
-    Graphics::DrawMesh(mask, view, outlines, *white);
-  }
-
-  // One row of pieces at a time, across into a strip and upward on the way back. A blur changes nothing far from an
-  // outline, so only a band is drawn; the way back reads no more than the way there has written.
-  void Blur(float radiusInMaskCells) {
-    const TexturePtr strip = Texture::Create({mask->Width(), pixelResolution}, mask->Format());
-    const MaterialPtr there = Blurring(mask, {radiusInMaskCells, 0});
-    const MaterialPtr back = Blurring(strip, {0, radiusInMaskCells});
-    const float reach = (radiusInMaskCells + 1.0f / static_cast<float>(pixelResolution)) * job.MaskCellSize();
+    const MaterialPtr blur = Blurring(strip, blurInMaskCells);
+    const float reach = (blurInMaskCells + 1.0f / static_cast<float>(pixelResolution)) * job.MaskCellSize();
 
     for (int row = tile.firstCell.y; row <= tile.lastCell.y; ++row) {
-      const Rect stripView{view.x, static_cast<float>(row) * job.MaskCellSize(), view.width, job.MaskCellSize()};
-      Graphics::DrawMesh(strip, stripView, BandOfRow(row, {reach, 2 * reach}), *there, view);
-      Graphics::DrawMesh(mask, view, BandOfRow(row, {reach, reach}), *back, stripView);
-    }
-  }
+      Mesh outlines;
+      Mesh band;
+      for (int column = tile.firstCell.x; column <= tile.lastCell.x; ++column) {
+        const int index = row * boardColumns + column;
+        outlines.Append(job.GetOutline(index), job.GetCellOrigin(index));
+        AddBand(band, job.GetOutline(index).positions, job.GetCellOrigin(index), reach);
+      }
 
-  Mesh BandOfRow(int row, Vec2 reach) const {
-    Mesh band;
-    for (int column = tile.firstCell.x; column <= tile.lastCell.x; ++column) {
-      const int index = row * boardColumns + column;
-      AddBand(band, job.GetOutline(index).positions, job.GetCellOrigin(index), reach);
+      const Rect stripView{view.x, static_cast<float>(row) * job.MaskCellSize(), view.width, job.MaskCellSize()};
+      Graphics::Clear(strip, Color::Clear());
+      Graphics::DrawMesh(strip, stripView, outlines, *white);
+      mask->CopyFrom(*strip, {0, (row - tile.firstCell.y) * pixelResolution});
+      if (blurInMaskCells > 0) Graphics::DrawMesh(mask, view, band, *blur, stripView);
     }
-    return band;
   }
 
   TexturePtr DrawEffectMap(float effectSize) const {
@@ -97,7 +90,7 @@ private:
     return effectMap;
   }
 
-  MaterialPtr Blurring(const TexturePtr& source, Vec2 radiusInMaskCells) const {
+  MaterialPtr Blurring(const TexturePtr& source, float radiusInMaskCells) const {
     const Vec2 radius = radiusInMaskCells * static_cast<float>(pixelResolution) / Vec2(source->Size());
     MaterialPtr material = Require("Tesselko/Blur");
     material->SetTexture("_MainTex", source);
@@ -126,15 +119,14 @@ private:
 PieceMasks::PieceMasks(const PuzzleMeshDataJob& job, Vec2Int boardCells, const MaskQuality& quality, float effectSize)
     : maxPiecesPerTexture(quality.maxMaskTextureSize / quality.pixelResolution),
       maxTextures((boardCells + maxPiecesPerTexture - 1) / maxPiecesPerTexture) {
-  const Mesh outlines = job.GetMesh();
   for (int y = 0; y < maxTextures.y; ++y) {
     for (int x = 0; x < maxTextures.x; ++x) {
       const Vec2Int first = Vec2Int(x, y) * maxPiecesPerTexture;
       const Region tile{first, glm::min(first + maxPiecesPerTexture, boardCells) - 1};
       TilePainter painter(job, boardCells.x, tile, quality.pixelResolution);
       const Rect& view = painter.View();
-      tiles.push_back({painter.Paint(outlines, effectSize),
-                       Rect::FromMinMax(view.Min() / job.MeshSize(), view.Max() / job.MeshSize())});
+      tiles.push_back(
+          {painter.Paint(effectSize), Rect::FromMinMax(view.Min() / job.MeshSize(), view.Max() / job.MeshSize())});
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "ads/AdMediationWrapper.h"
 #include "analytics/PlayTimeCounter.h"
+#include "content/pictures/TextureService.h"
 #include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/tween/Tweens.h"
@@ -100,6 +101,7 @@ void GamePanel::Open(AnyOpenData openData) {
     return OnStopGame();
   }
   mGameMenuOverlayOpenData = game;
+  if (auto* textures = TextureService::Instance()) textures->TrimCache();
 
   if (auto* ads = AdMediationWrapper::Instance()) ads->ShowBannerAd();
   if (game->needDelayStart) {
