@@ -15,3 +15,7 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
+
+# The game loads libav only when it has a video to play: see engine/media/libav/Library.h.
+add_library(libav_headers INTERFACE)
+target_include_directories(libav_headers SYSTEM INTERFACE ${LibAv_INCLUDE_DIRS})

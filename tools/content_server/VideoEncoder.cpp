@@ -4,11 +4,7 @@
 
 #include <fmt/core.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/media/libav/Library.h"
 
 namespace tesselko::server {
 namespace {
@@ -26,43 +22,43 @@ struct VideoEncoder::State {
   AVStream* stream = nullptr;
   AVCodecContext* codec = nullptr;
   SwsContext* converter = nullptr;
-  AVFrame* frame = av_frame_alloc();
-  AVPacket* packet = av_packet_alloc();
+  AVFrame* frame = LIBAV(av_frame_alloc)();
+  AVPacket* packet = LIBAV(av_packet_alloc)();
 
   ~State() {
     if (container && container->pb) TakeFile();
-    av_packet_free(&packet);
-    av_frame_free(&frame);
-    sws_freeContext(converter);
-    avcodec_free_context(&codec);
-    avformat_free_context(container);
+    LIBAV(av_packet_free)(&packet);
+    LIBAV(av_frame_free)(&frame);
+    LIBAV(sws_freeContext)(converter);
+    LIBAV(avcodec_free_context)(&codec);
+    LIBAV(avformat_free_context)(container);
   }
 
   // A null frame drains the encoder.
   void Encode(const AVFrame* next) const {
-    Check(avcodec_send_frame(codec, next), "take a frame");
-    while (avcodec_receive_packet(codec, packet) == 0) {
+    Check(LIBAV(avcodec_send_frame)(codec, next), "take a frame");
+    while (LIBAV(avcodec_receive_packet)(codec, packet) == 0) {
       packet->duration = 1;
-      av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-      Check(av_interleaved_write_frame(container, packet), "write a frame");
+      LIBAV(av_packet_rescale_ts)(packet, codec->time_base, stream->time_base);
+      Check(LIBAV(av_interleaved_write_frame)(container, packet), "write a frame");
     }
   }
 
   std::string TakeFile() const {
     std::uint8_t* bytes = nullptr;
-    const int size = avio_close_dyn_buf(std::exchange(container->pb, nullptr), &bytes);
+    const int size = LIBAV(avio_close_dyn_buf)(std::exchange(container->pb, nullptr), &bytes);
     std::string file(bytes, bytes + size);
-    av_free(bytes);
+    LIBAV(av_free)(bytes);
     return file;
   }
 };
 
 VideoEncoder::VideoEncoder(int width, int height, int framesPerSecond) : state(std::make_unique<State>()) {
-  Check(avformat_alloc_output_context2(&state->container, nullptr, "mp4", nullptr), "make a container");
-  Check(avio_open_dyn_buf(&state->container->pb), "make a buffer");
+  Check(LIBAV(avformat_alloc_output_context2)(&state->container, nullptr, "mp4", nullptr), "make a container");
+  Check(LIBAV(avio_open_dyn_buf)(&state->container->pb), "make a buffer");
 
   // MPEG-4 part 2 is built into every libavcodec, and is quick enough to encode while the client waits.
-  AVCodecContext* codec = state->codec = avcodec_alloc_context3(avcodec_find_encoder(AV_CODEC_ID_MPEG4));
+  AVCodecContext* codec = state->codec = LIBAV(avcodec_alloc_context3)(LIBAV(avcodec_find_encoder)(AV_CODEC_ID_MPEG4));
   codec->width = width;
   codec->height = height;
   codec->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -70,12 +66,12 @@ VideoEncoder::VideoEncoder(int width, int height, int framesPerSecond) : state(s
   codec->gop_size = framesPerSecond;
   codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER | AV_CODEC_FLAG_QSCALE;
   codec->global_quality = Quantiser * FF_QP2LAMBDA;
-  Check(avcodec_open2(codec, nullptr, nullptr), "open the encoder");
+  Check(LIBAV(avcodec_open2)(codec, nullptr, nullptr), "open the encoder");
 
-  state->stream = avformat_new_stream(state->container, nullptr);
+  state->stream = LIBAV(avformat_new_stream)(state->container, nullptr);
   state->stream->time_base = codec->time_base;
-  Check(avcodec_parameters_from_context(state->stream->codecpar, codec), "describe the stream");
-  Check(avformat_write_header(state->container, nullptr), "write the header");
+  Check(LIBAV(avcodec_parameters_from_context)(state->stream->codecpar, codec), "describe the stream");
+  Check(LIBAV(avformat_write_header)(state->container, nullptr), "write the header");
 
   AVFrame* frame = state->frame;
   frame->width = width;
@@ -83,27 +79,28 @@ VideoEncoder::VideoEncoder(int width, int height, int framesPerSecond) : state(s
   frame->format = codec->pix_fmt;
   frame->quality = codec->global_quality;
   frame->pts = 0;
-  Check(av_frame_get_buffer(frame, 0), "make a frame");
-  state->converter = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, codec->pix_fmt, SWS_BILINEAR,
-                                    nullptr, nullptr, nullptr);
+  Check(LIBAV(av_frame_get_buffer)(frame, 0), "make a frame");
+  state->converter = LIBAV(sws_getContext)(width, height, AV_PIX_FMT_RGBA, width, height, codec->pix_fmt, SWS_BILINEAR,
+                                           nullptr, nullptr, nullptr);
 }
 
 VideoEncoder::~VideoEncoder() = default;
 
 void VideoEncoder::AddFrame(std::span<const std::uint8_t> rgba) {
   AVFrame* frame = state->frame;
-  Check(av_frame_make_writable(frame), "reuse the frame");
+  Check(LIBAV(av_frame_make_writable)(frame), "reuse the frame");
   const std::array<const std::uint8_t*, 4> planes{rgba.data()};
   const std::array<int, 4> strides{frame->width * 4};
-  Check(sws_scale(state->converter, planes.data(), strides.data(), 0, frame->height, frame->data, frame->linesize),
-        "convert a frame");
+  Check(
+      LIBAV(sws_scale)(state->converter, planes.data(), strides.data(), 0, frame->height, frame->data, frame->linesize),
+      "convert a frame");
   state->Encode(frame);
   ++frame->pts;
 }
 
 std::string VideoEncoder::Finish() {
   state->Encode(nullptr);
-  Check(av_write_trailer(state->container), "write the index");
+  Check(LIBAV(av_write_trailer)(state->container), "write the index");
   return state->TakeFile();
 }
 

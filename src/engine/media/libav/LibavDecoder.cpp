@@ -5,11 +5,6 @@
 #include "engine/media/VideoDecoder.h"
 #include "engine/media/libav/Track.h"
 
-extern "C" {
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 namespace engine {
 namespace libav {
 namespace {
@@ -21,23 +16,23 @@ constexpr Seconds UsualPictureTime = 1.0f / 30;
 // The converter works on whole groups of pixels and may write past the end of the last row.
 constexpr std::size_t OverrunBytes = 128;
 
-Owned<SwrContext, swr_free> NewResampler(AVFrame& like) {
+Owned<SwrContext> NewResampler(AVFrame& like) {
   SwrContext* created = nullptr;
   AVChannelLayout layout{};
-  av_channel_layout_default(&layout, AudioMixer::Channels);
-  Check(swr_alloc_set_opts2(&created, &layout, AV_SAMPLE_FMT_S16, AudioMixer::FramesPerSecond, &like.ch_layout,
-                            static_cast<AVSampleFormat>(like.format), like.sample_rate, 0, nullptr));
-  Owned<SwrContext, swr_free> resampler{created};
-  Check(swr_init(created));
+  LIBAV(av_channel_layout_default)(&layout, AudioMixer::Channels);
+  Check(LIBAV(swr_alloc_set_opts2)(&created, &layout, AV_SAMPLE_FMT_S16, AudioMixer::FramesPerSecond, &like.ch_layout,
+                                   static_cast<AVSampleFormat>(like.format), like.sample_rate, 0, nullptr));
+  Owned<SwrContext> resampler{created};
+  Check(LIBAV(swr_init)(created));
   return resampler;
 }
 
 void AppendSound(SwrContext& resampler, const AVFrame& frame, AudioClip& clip) {
-  const OwnedFrame converted{av_frame_alloc()};
-  av_channel_layout_default(&converted->ch_layout, clip.channels);
+  const OwnedFrame converted{LIBAV(av_frame_alloc)()};
+  LIBAV(av_channel_layout_default)(&converted->ch_layout, clip.channels);
   converted->format = AV_SAMPLE_FMT_S16;
   converted->sample_rate = clip.framesPerSecond;
-  Check(swr_convert_frame(&resampler, converted.get(), &frame));
+  Check(LIBAV(swr_convert_frame)(&resampler, converted.get(), &frame));
   const auto* samples = reinterpret_cast<const std::int16_t*>(converted->data[0]);
   clip.samples.insert(clip.samples.end(), samples, samples + converted->nb_samples * clip.channels);
 }
@@ -85,22 +80,23 @@ private:
   }
 
   Bitmap ToBitmap(const AVFrame& frame) {
-    converter.reset(sws_getCachedContext(converter.release(), frame.width, frame.height,
-                                         static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                         AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND, nullptr,
-                                         nullptr, nullptr));
+    converter.reset(LIBAV(sws_getCachedContext)(converter.release(), frame.width, frame.height,
+                                                static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                                                AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND,
+                                                nullptr, nullptr, nullptr));
     if (!converter) throw std::runtime_error("The video's pixel format is not supported");
-    const int* coefficients = sws_getCoefficients(frame.colorspace);
+    const int* coefficients = LIBAV(sws_getCoefficients)(frame.colorspace);
     constexpr int Unchanged = 1 << 16;
-    sws_setColorspaceDetails(converter.get(), coefficients, frame.color_range == AVCOL_RANGE_JPEG, coefficients, 1, 0,
-                             Unchanged, Unchanged);
+    LIBAV(sws_setColorspaceDetails)(converter.get(), coefficients, frame.color_range == AVCOL_RANGE_JPEG, coefficients,
+                                    1, 0, Unchanged, Unchanged);
 
     Bitmap bitmap{{frame.width, frame.height}};
     const std::size_t bytes = bitmap.RowBytes() * frame.height;
     bitmap.pixels.resize(bytes + OverrunBytes);
     const std::array<std::uint8_t*, 4> planes{bitmap.pixels.data()};
     const std::array<int, 4> strides{static_cast<int>(bitmap.RowBytes())};
-    Check(sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data()));
+    Check(
+        LIBAV(sws_scale)(converter.get(), frame.data, frame.linesize, 0, frame.height, planes.data(), strides.data()));
     bitmap.pixels.resize(bytes);
     return bitmap;
   }
@@ -111,7 +107,7 @@ private:
   OwnedFrame upcoming;
   std::int64_t firstTimestamp = 0;
   Seconds shownUntil = 0;
-  std::unique_ptr<SwsContext, decltype(&sws_freeContext)> converter{nullptr, sws_freeContext};
+  Owned<SwsContext> converter;
 };
 
 }  // namespace

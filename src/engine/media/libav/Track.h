@@ -3,21 +3,22 @@
 #include <filesystem>
 #include <memory>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "engine/media/libav/Library.h"
 
 namespace engine::libav {
 
-template <class T, void (*Free)(T**)>
 struct Release {
-  void operator()(T* object) const { Free(&object); }
+  void operator()(AVCodecContext* decoder) const { LIBAV(avcodec_free_context)(&decoder); }
+  void operator()(AVFormatContext* container) const { LIBAV(avformat_close_input)(&container); }
+  void operator()(AVFrame* frame) const { LIBAV(av_frame_free)(&frame); }
+  void operator()(AVPacket* packet) const { LIBAV(av_packet_free)(&packet); }
+  void operator()(SwrContext* resampler) const { LIBAV(swr_free)(&resampler); }
+  void operator()(SwsContext* converter) const { LIBAV(sws_freeContext)(converter); }
 };
 
-template <class T, void (*Free)(T**)>
-using Owned = std::unique_ptr<T, Release<T, Free>>;
-using OwnedFrame = Owned<AVFrame, av_frame_free>;
+template <class T>
+using Owned = std::unique_ptr<T, Release>;
+using OwnedFrame = Owned<AVFrame>;
 
 // Throws for a result that is an error, and returns any other.
 int Check(int result);
@@ -35,10 +36,10 @@ public:
 private:
   void FeedDecoder();
 
-  Owned<AVFormatContext, avformat_close_input> container;
+  Owned<AVFormatContext> container;
   const AVStream* stream = nullptr;
-  Owned<AVCodecContext, avcodec_free_context> decoder;
-  Owned<AVPacket, av_packet_free> packet{av_packet_alloc()};
+  Owned<AVCodecContext> decoder;
+  Owned<AVPacket> packet{LIBAV(av_packet_alloc)()};
 };
 
 }  // namespace engine::libav
