@@ -13,12 +13,14 @@
 #include "engine/scene/Scenes.h"
 #include "framework/diagnostics/RuntimeFpsOverlay.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/localization/Localize.h"
 #include "framework/quality/DeviceQualityManager.h"
 #include "samples/SamplesScene.h"
 #include "samples/showcase/ShowcaseScene.h"
 #include "samples/test_scenes/TestScenes.h"
 #include "screens/startup/SplashPanel.h"
 #include "services/Deployment.h"
+#include "services/PlaceholderKit.h"
 #include "services/StandIns.h"
 
 namespace tesselko {
@@ -58,6 +60,7 @@ void Launch(const GameOptions& options) {
   ApplySettings(options);
   ProvideStandIns(Application::IsHeadless());
   LocalizationManager::Install({LocalizationData::LoadShipped()});
+  PlaceholderKit::SetTranslator([](std::string_view text) { return Localize(text); });
   DeviceQualityManager::InitializeOnStartup();
   RuntimeFpsOverlay::CreateRuntimeOverlay();
   Scenes::Load(firstScene);

@@ -1,5 +1,6 @@
 #include "services/PlaceholderKit.h"
 
+#include "engine/core/Global.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +26,10 @@ constexpr Seconds EntranceTime = 0.2f;
 constexpr float PressedScale = 0.95f;
 constexpr Seconds PressTime = 0.08f;
 
+struct Translator {
+  std::function<std::string(std::string_view)> translate = [](std::string_view text) { return std::string{text}; };
+};
+
 class ShrinkingButton final : public Button {
   void OnPointerDown(const PointerEvent&) override { ScaleTo(PressedScale); }
   void OnPointerUp(const PointerEvent&) override { ScaleTo(1); }
@@ -40,6 +45,14 @@ Node& AddRow(Node& card, std::string name, float top, float height) {
 }
 
 }  // namespace
+
+void SetTranslator(std::function<std::string(std::string_view)> translate) {
+  Global<Translator>().translate = std::move(translate);
+}
+
+std::string Localize(std::string_view english) {
+  return Global<Translator>().translate(english);
+}
 
 Node& AddCanvas(std::string name, Layer layer) {
   // Whichever side is shorter than designed decides, so a card always fits.
@@ -75,11 +88,12 @@ Text& AddBody(Node& card, std::string text, float top, float height) {
   return AddRow(card, "Body", top, height).Add<Text>(std::move(text), TextStyle{}, QuietInk);
 }
 
-Button& AddButton(Node& card, const std::string& label, float top, Emphasis emphasis) {
+Button& AddButton(Node& card, std::string name, std::string label, float top, Emphasis emphasis) {
   const bool strong = emphasis == Emphasis::Strong;
-  Node& node = AddRow(card, label, top, ButtonHeight);
+  Node& node = AddRow(card, std::move(name), top, ButtonHeight);
   node.Add<Image>(strong ? Accent : AccentTint).SetCornerRadius(Image::FullyRound);
-  node.AddChild("Label").Stretch().Add<Text>(label, TextStyle{.face = FontFace::Display, .size = 48, .bold = true},
+  node.AddChild("Label").Stretch().Add<Text>(std::move(label),
+                                             TextStyle{.face = FontFace::Display, .size = 48, .bold = true},
                                              strong ? Color::White() : Accent);
   return node.Add<ShrinkingButton>();
 }

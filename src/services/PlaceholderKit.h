@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "Tesselko.h"
 #include "engine/scene/Node.h"
@@ -19,6 +21,10 @@ constexpr Color AccentTint = Color::Hex(0xE6EFFE);
 enum class Layer { Banner = 30000, FullScreenAd, ConsentForm };
 enum class Emphasis { Strong, Quiet };
 
+// Gives the player's wording of an English text. Until one is set, the stand-ins speak English.
+void SetTranslator(std::function<std::string(std::string_view)> translate);
+std::string Localize(std::string_view english);
+
 // A canvas above all of the game's, which survives scene loads. Its maker destroys it.
 Node& AddCanvas(std::string name, Layer layer);
 // Covers the canvas with `backdrop`, which takes every touch, and centres a white card on it.
@@ -28,7 +34,6 @@ Node& AddCard(Node& canvas, Color backdrop, float height);
 Node& AddIllustration(Node& card, std::string icon, float height);
 Text& AddTitle(Node& card, std::string text, float top);
 Text& AddBody(Node& card, std::string text, float top, float height);
-// The node is named after its label.
-Button& AddButton(Node& card, const std::string& label, float top, Emphasis emphasis);
+Button& AddButton(Node& card, std::string name, std::string label, float top, Emphasis emphasis);
 
 }  // namespace tesselko::PlaceholderKit

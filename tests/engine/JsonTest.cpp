@@ -73,13 +73,18 @@ TEST(Json, HostileTextIsAnErrorAndNeverACrash) {
       "{\"code\":\"\xFF\xFE\"}",
       R"({"code":"\ud800"})",
       R"({"pieces":{}})",
-      R"({"pieces":[null]})",
+      R"({"pieces":[7]})",
       R"({"pieces":[{"position":{"x":1e39}}]})",
       R"({"sort":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}",
   };
   for (const std::string& text : texts) {
     EXPECT_THROW(Json::Read<Picture>(text, JsonMapping::Wire), JsonError) << text.substr(0, 60);
   }
+}
+
+TEST(Json, NullRecordsInAServersListAreSkippedButSpoilASave) {
+  EXPECT_EQ(Json::Read<Picture>(R"({"pieces":[null,{}]})", JsonMapping::Wire).pieces.size(), 1u);
+  EXPECT_THROW(Json::Read<Picture>(R"({"pieces":[null,{}]})", JsonMapping::Plain), JsonError);
 }
 
 TEST(Json, WhateverIsWrittenCanBeReadBack) {

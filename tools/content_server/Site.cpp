@@ -90,6 +90,7 @@ const char* ContentType(Rendition::Format format) {
 Site::Site(Manifest manifest, std::filesystem::path assets, std::filesystem::path cacheFolder)
     : assets(std::move(assets)),
       catalogue(std::move(manifest), this->assets / "journey"),
+      names(this->assets / "names.json"),
       cache(std::move(cacheFolder)) {}
 
 Reply Site::Answer(const Request& request, const Situation& situation) {
@@ -108,6 +109,10 @@ Reply Site::Answer(const Request& request, const Situation& situation) {
 Reply Site::AnswerApi(const Request& request, const Situation& situation) const {
   CheckHeaders(request);
   const Answers answers(catalogue, situation.siteUrl + FilePath, situation.time);
+  const auto reply = [&](Json answer) {
+    names.Translate(answer, request.language);
+    return JsonReply(Ok, answer);
+  };
   const auto endpoint = std::string_view(request.path).substr(std::string_view(ApiPath).size());
 
   if (endpoint == "/api/item/list/v2") {
@@ -115,20 +120,20 @@ Reply Site::AnswerApi(const Request& request, const Situation& situation) const 
     const Category* category = catalogue.FindCategory(IntegerMember(body, "categoryId", MaxInteger));
     if (!category) throw Refusal(NotFound, "No such category");
     const auto page = IntegerMember(body, "pageNum", MaxInteger);
-    return JsonReply(Ok, answers.PicturePage(*category, page, IntegerMember(body, "pageSize", MaxPageSize)));
+    return reply(answers.PicturePage(*category, page, IntegerMember(body, "pageSize", MaxPageSize)));
   }
   if (endpoint == "/api/item/daily/list") {
     const Json body = PostedObject(request);
     const Date first = DateMember(body, "startTime");
     const Date last = DateMember(body, "endTime");
     if (last < first) throw Refusal(BadRequest, "\"endTime\" lies before \"startTime\"");
-    return JsonReply(Ok, answers.DailyList(first, last));
+    return reply(answers.DailyList(first, last));
   }
-  if (endpoint == "/api/banner/home") return JsonReply(Ok, answers.Banner(DateMember(PostedObject(request), "date")));
+  if (endpoint == "/api/banner/home") return reply(answers.Banner(DateMember(PostedObject(request), "date")));
 
-  const auto get = [&request](const Json& answer) {
+  const auto get = [&](Json answer) {
     RequireMethod(request, "GET");
-    return JsonReply(Ok, answer);
+    return reply(std::move(answer));
   };
   if (endpoint == "/api/category/list/v2") return get(answers.CategoryList());
   if (endpoint == "/api/category/my_favourite") return get(answers.CollectionList());

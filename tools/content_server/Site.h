@@ -7,6 +7,7 @@
 #include "content_server/Calendar.h"
 #include "content_server/Catalogue.h"
 #include "content_server/Exchange.h"
+#include "content_server/NameTable.h"
 #include "content_server/RenditionCache.h"
 
 namespace tesselko::server {
@@ -36,6 +37,7 @@ private:
 
   std::filesystem::path assets;
   Catalogue catalogue;
+  NameTable names;
   RenditionCache cache;
 };
 

@@ -5,8 +5,10 @@
 #include "engine/core/Future.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Strings.h"
 #include "engine/io/Reachability.h"
 #include "services/Deployment.h"
+#include "services/PlaceholderKit.h"
 #include "services/ads/PlaceholderAdLayout.h"
 
 namespace tesselko {
@@ -38,12 +40,12 @@ void Tell(const Signal<Args...>& signal, const auto& value) {
 // True when it ran out before the card was closed.
 Task<bool> CountDown(Handle<Text> message, Future<> closed) {
   for (int left = LocalAdMediation::RewardCountdownSeconds; left > 0; --left) {
-    message->SetText(fmt::format("Your reward in {}", left));
+    message->SetText(ReplaceAll(PlaceholderKit::Localize("Your reward in {0}"), "{0}", std::to_string(left)));
     co_await WaitUntil(
         [closed, end = Time::UnscaledNow() + 1] { return closed.IsDone() || Time::UnscaledNow() >= end; });
     if (closed.IsDone()) co_return false;
   }
-  message->SetText("Reward earned. Close to collect it.");
+  message->SetText(PlaceholderKit::Localize("Reward earned. Close to collect it."));
   co_return true;
 }
 

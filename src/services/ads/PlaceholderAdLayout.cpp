@@ -12,9 +12,9 @@ FullScreen BuildFullScreen(AdFormat format) {
   Node& root = AddCanvas("PlaceholderAd", Layer::FullScreenAd);
   Node& card = AddCard(root, Ink, 1100);
   Node& creative = AddIllustration(card, format == AdFormat::Rewarded ? "card_giftcard" : "extension", 560);
-  AddTitle(card, "Placeholder ad", 648);
-  Text& message = AddBody(card, "A real ad would appear here.", 750, 130);
-  Button& close = AddButton(card, "Close", 920, Emphasis::Strong);
+  AddTitle(card, Localize("Placeholder ad"), 648);
+  Text& message = AddBody(card, Localize("A real ad would appear here."), 750, 130);
+  Button& close = AddButton(card, "Close", Localize("Close"), 920, Emphasis::Strong);
   return {root, creative.Add<Button>(), message, close};
 }
 
@@ -26,7 +26,7 @@ Node& BuildBanner(const Rect& area) {
   strip.SetOffsets({}, {}).Add<Image>(AccentTint).SetCornerRadius(16);
   strip.AddChild("Label")
       .Stretch(Insets::All(8))
-      .Add<Text>("Placeholder ad", TextStyle{.face = FontFace::Display, .size = 36, .bold = true}, QuietInk);
+      .Add<Text>(Localize("Placeholder ad"), TextStyle{.face = FontFace::Display, .size = 36, .bold = true}, QuietInk);
   return root;
 }
 

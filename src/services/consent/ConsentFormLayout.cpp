@@ -9,10 +9,12 @@ ConsentFormLayout ConsentFormLayout::Build() {
   Node& root = AddCanvas("ConsentForm", Layer::ConsentForm);
   Node& card = AddCard(root, Color::Black().WithAlpha(0.55f), 1060);
   AddIllustration(card, "verified_user", 300);
-  AddTitle(card, "Your privacy", 388);
-  AddBody(card, "May we show you ads? This form is a placeholder: whatever you choose, nothing leaves this device.",
+  AddTitle(card, Localize("Your privacy"), 388);
+  AddBody(card,
+          Localize("May we show you ads? This form is a placeholder: whatever you choose, nothing leaves this device."),
           490, 200);
-  return {root, AddButton(card, "Accept", 724, Emphasis::Strong), AddButton(card, "Refuse", 880, Emphasis::Quiet)};
+  return {root, AddButton(card, "Accept", Localize("Accept"), 724, Emphasis::Strong),
+          AddButton(card, "Refuse", Localize("Refuse"), 880, Emphasis::Quiet)};
 }
 
 }  // namespace tesselko
