@@ -40,14 +40,20 @@ constexpr HanForms HanFormsByLanguage[] = {{"ja", "Noto Sans CJK JP"},      {"ko
                                            {"zh-tw", "Noto Sans CJK TC"},   {"zh-hk", "Noto Sans CJK HK"},
                                            {"zh-hant", "Noto Sans CJK TC"}, {"", "Noto Sans CJK SC"}};
 
-PangoFontMap* NewFontMap() {
+FcConfig* InstallConfiguration() {
   FcConfig* config = FcConfigCreate();
   FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(Configuration), FcTrue);
   // Unless one is current by then, the first font map loads the system's configuration in the background.
   FcConfigSetCurrent(config);
+  return config;
+}
+
+PangoFontMap* NewFontMap() {
+  // It never changes, and is made once in a process: a font map does not give back its reference when it goes, so one
+  // for each launch would leak.
+  static FcConfig* const config = InstallConfiguration();
   PangoFontMap* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
-  FcConfigDestroy(config);
   return fontMap;
 }
 
