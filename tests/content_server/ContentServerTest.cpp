@@ -29,7 +29,12 @@ protected:
     server->SetTime({std::chrono::sys_days(2024y / 2 / 29) + 23h, 2h});
   }
 
-  httplib::Client Client() { return httplib::Client(server->SiteUrl()); }
+  // The usual five seconds are too few to render a picture under a sanitizer on a busy machine.
+  httplib::Client Client() {
+    httplib::Client client(server->SiteUrl());
+    client.set_read_timeout(5min);
+    return client;
+  }
 
   Json Ask(const std::string& endpoint, const Json& body = nullptr) {
     const std::string path = "/app-api/api/" + endpoint;
