@@ -17,7 +17,7 @@ void NameTable::Translate(Answers::Json& answer, const std::string& language) co
     Answers::Json& value = member.value();
     if (!value.is_string()) {
       Translate(value, language);
-    } else if (member.key() == "name" || member.key() == "journeyName") {
+    } else if (member.key() == "name" || member.key() == "journeyName" || member.key() == "journeyDisc") {
       const auto name = table->second.find(value.get<std::string>());
       if (name != table->second.end()) value = name->second;
     }

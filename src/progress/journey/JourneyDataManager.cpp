@@ -24,9 +24,12 @@ constexpr std::string_view PopupJourneyKey = "journey_popupshow_id";
 constexpr std::string_view PopupShowingsKey = "journey_popupshow_times";
 
 template <class Record>
-std::optional<Record> ReadQuietly(const std::filesystem::path& file) {
+std::optional<Record> ReadIfSound(const std::filesystem::path& file) {
   const auto text = Files::Read(file);
-  return text ? Json::TryRead<Record>(*text, JsonMapping::Plain) : std::nullopt;
+  if (!text) return std::nullopt;
+  auto record = Json::TryRead<Record>(*text, JsonMapping::Plain);
+  if (!record) Log::Warning("{} is damaged and counts as missing", file.string());
+  return record;
 }
 
 template <class Record>
@@ -141,7 +144,7 @@ const JourneySaveData* JourneyDataManager::LoadJourneySave() {
 
 void JourneyDataManager::CheckJourneyChange() {
   // Progress that has only not been read yet must not pass for none.
-  if (!progress) progress = ReadQuietly<JourneySaveData>(GetJourneySavePath());
+  if (!progress) progress = ReadIfSound<JourneySaveData>(GetJourneySavePath());
   if (!journeyData || (progress && progress->journeyId == journeyData->journeyId)) return;
   progress = JourneySaveData{.journeyCurrentLevel = 1, .journeyId = journeyData->journeyId};
 }
@@ -176,7 +179,7 @@ const SavedGameData* JourneyDataManager::GetJourneyCurrentLevelSave() {
 }
 
 const JourneyAwardLocalData& JourneyDataManager::LoadJourneyAwardSave() {
-  if (!album) album = ReadQuietly<JourneyAwardLocalData>(GetJourneySaveAwardPath()).value_or(JourneyAwardLocalData{});
+  if (!album) album = ReadIfSound<JourneyAwardLocalData>(GetJourneySaveAwardPath()).value_or(JourneyAwardLocalData{});
   return *album;
 }
 
