@@ -174,6 +174,7 @@ void ScriptedPlayer::ZoomOut() {
 }
 
 void ScriptedPlayer::ScrollTo(const PuzzlePiece& piece) {
+  if (!FindTray()) return;
   const Rect view = TrayView();
   const float distance = PixelsOutOf(view, piece);
   if (distance == 0) return;

@@ -158,7 +158,9 @@ void ContentServer::Serve(const httplib::Request& incoming, httplib::Response& o
   if (isStopping) {
     Send({.status = 503}, false, outgoing);
   } else {
-    Send(fault.reply ? *fault.reply : site->Answer(request, situation), fault.cutOff, outgoing);
+    Reply reply = fault.reply ? *fault.reply : site->Answer(request, situation);
+    if (fault.mangle) fault.mangle(reply);
+    Send(std::move(reply), fault.cutOff, outgoing);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -52,6 +53,7 @@ public:
     std::string pathPart;                // Applies to paths that contain this: empty for all.
     std::chrono::milliseconds delay{0};  // Real time that passes before the reply.
     std::optional<Reply> reply;          // Sent in place of the true reply.
+    std::function<void(Reply&)> mangle;  // Changes the reply. Called on the server's threads, several at once.
     bool cutOff = false;                 // The connection drops halfway through the body.
     std::optional<int> times;            // How many requests it spoils; every one when absent.
   };
