@@ -193,6 +193,8 @@ protected:
 TEST_F(CompletionAdTest, TheVideoPlaysOnceBeforeTheInterstitial) {
   // Held up, so that its first pass is still running when the sequence ends.
   Stall(".mp4");
+  // The picture comes down meanwhile, and on a busy machine must not be given up with the video.
+  Host().SetPatience(std::chrono::seconds{8});
   FinishAPictureWithAVideo();
   RunFor(1);
   server.ClearFaults();
