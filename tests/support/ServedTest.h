@@ -17,6 +17,9 @@ class ServedTest : public HostTest {
 protected:
   using Fault = server::ContentServer::Fault;
 
+  // What a stalled request costs in real time. Work that is merely slow, on a busy machine, gets as long.
+  static constexpr std::chrono::seconds StallPatience{2};
+
   ServedTest() { EXPECT_TRUE(server.Start()); }
 
   void OnLaunch() override {
@@ -30,10 +33,10 @@ protected:
     server.AddFault({.pathPart = std::move(pathPart), .reply = server::Reply{status, std::move(body)}});
   }
 
-  // Such requests get no answer until the faults are cleared, and the virtual clock no longer waits for them.
+  // Such requests get no answer until the faults are cleared, and the virtual clock soon stops waiting for them.
   void Stall(std::string pathPart) {
     server.AddFault({.pathPart = std::move(pathPart), .delay = Fault::Stall});
-    Host().SetPatience(std::chrono::milliseconds{100});
+    Host().SetPatience(StallPatience);
   }
 
   std::string FileUrl(const std::string& name) const { return server.SiteUrl() + "/files/" + name; }

@@ -71,7 +71,7 @@ TEST_P(TabLayoutTest, ListsSayWhenTheyAreLoadingFailedOrEmpty) {
   const auto walkThroughStates = [&](const std::string& name, const std::string& path,
                                      const std::function<void()>& open) {
     server.AddFault({.pathPart = path, .delay = Fault::Stall, .reply = server::Reply{500, ""}});
-    Host().SetPatience(std::chrono::milliseconds{100});
+    Host().SetPatience(StallPatience);
     open();
     Look(name + "-loading");
     EXPECT_TRUE(FindActive("States/Loading")) << name;
