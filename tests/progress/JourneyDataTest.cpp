@@ -136,6 +136,8 @@ TEST_F(JourneyDataTest, OnlyAFailedFetchIsRetried) {
 }
 
 TEST_F(JourneyDataTest, DamagedFilesCountAsMissing) {
+  log.Expect("journey_current.json is damaged");
+  log.Expect("journey_current_award.json is damaged");
   log.Expect("Failed to load cached journey data");
   for (const auto& file :
        {Journey().GetJourneyCachePath(), Journey().GetJourneySavePath(), Journey().GetJourneySaveAwardPath()}) {
