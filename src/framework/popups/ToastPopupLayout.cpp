@@ -6,7 +6,8 @@ namespace tesselko {
 namespace {
 
 constexpr float WidestBubble = 920;
-constexpr float BubbleHeightAboveBottom = 380;
+// Clear of a one-row tray, whose pieces the game screen's toasts are often about.
+constexpr float BubbleHeightAboveBottom = 590;
 constexpr Seconds AppearTime = 0.15f;
 
 }  // namespace
