@@ -106,6 +106,18 @@ TEST_F(HomeList, DecodingWaitsForAFlingToEnd) {
   EXPECT_TRUE(RunUntil([] { return !TextureService::Instance()->IsDecodePaused(); }));
 }
 
+TEST_F(HomeList, ANextPageThatHangsHoldsBackNoPicturesInView) {
+  AwaitHome();
+  Stall(PicturesPath);
+  for (int drags = 0; drags < 40 && !Home().Feed().IsPageLoading(); ++drags) Scroll(0.7f);
+  ASSERT_TRUE(Home().Feed().IsPageLoading());
+  AwaitPictures();
+  EXPECT_FALSE(TextureService::Instance()->IsDecodePaused());
+  EXPECT_TRUE(Home().Feed().IsPageLoading());
+  server.ClearFaults();
+  Host().SetPatience(options.patience);
+}
+
 TEST_F(HomeList, QuickChipChangesOnASlowServerEndOnTheLastOneAndLeaveNoneEmpty) {
   AwaitHome();
   AwaitPictures();

@@ -10,6 +10,9 @@ namespace {
 constexpr Seconds DecodeResumeDelay = 0.15f;
 constexpr float DecodePauseUnitsPerFrame = 0.25f;
 constexpr float DecodePauseUnitsPerSecond = 20;
+// A busy list that has stopped moving waits no longer than this: a next page that is slow to come must not keep the
+// pictures already in view from showing.
+constexpr Seconds BusyPauseLimit = 1;
 
 template <class Tile>
 void CollectUrls(const Node& row, std::vector<std::string>& urls) {
@@ -36,10 +39,18 @@ void ScrollDecodePause::Update(const RecycledList& list, bool busy) {
   const float moved = glm::distance(position, lastContentPosition.value_or(position));
   lastContentPosition = position;
 
-  if (busy || moved >= DecodePauseUnitsPerFrame || glm::length(scroll.Velocity()) >= DecodePauseUnitsPerSecond) {
-    lastScrollMovementTime = Time::UnscaledNow();
+  const double now = Time::UnscaledNow();
+  if (!busy) {
+    busySince.reset();
+  } else if (!busySince) {
+    busySince = now;
+  }
+  const bool isHeldBusy = busySince && now - *busySince < BusyPauseLimit;
+
+  if (isHeldBusy || moved >= DecodePauseUnitsPerFrame || glm::length(scroll.Velocity()) >= DecodePauseUnitsPerSecond) {
+    lastScrollMovementTime = now;
     SetTextureDecodePausedForScroll(true);
-  } else if (isPaused && Time::UnscaledNow() - lastScrollMovementTime >= DecodeResumeDelay) {
+  } else if (isPaused && now - lastScrollMovementTime >= DecodeResumeDelay) {
     PrioritizeVisibleTextures(list);
     SetTextureDecodePausedForScroll(false);
   }
@@ -47,6 +58,7 @@ void ScrollDecodePause::Update(const RecycledList& list, bool busy) {
 
 void ScrollDecodePause::Reset() {
   lastContentPosition.reset();
+  busySince.reset();
   SetTextureDecodePausedForScroll(false);
 }
 
