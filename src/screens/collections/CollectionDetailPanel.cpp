@@ -67,6 +67,8 @@ void CollectionDetailPanel::OnBuyCollectionClicked() {
   }
   UpdateView();
   gemGroupItem->RefrashGemCount();
+  // For the tags: the tiles keep their pictures.
+  mGridView->RefreshViewItems();
 }
 
 void CollectionDetailPanel::OnClickBack() {

@@ -50,6 +50,7 @@ protected:
 
 private:
   void ShowProgress();
+  bool IsOfUnlockedCollection() const;
   void SetPicture(float showDelay);
   void ShowPicture(TexturePtr texture, bool fades);
   void OnPictureClicked();
