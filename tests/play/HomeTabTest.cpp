@@ -2,6 +2,7 @@
 #include "content/pictures/TextureService.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "framework/kit/Kit.h"
 #include "framework/menu/MenuController.h"
 #include "framework/messaging/EventQueueManager.h"
 #include "play/HomeScenario.h"
@@ -12,6 +13,9 @@
 #include "screens/home/LastProgress.h"
 #include "screens/home/banner/LibraryPageCategoryItemView.h"
 #include "screens/home/banner/LibraryPageView.h"
+#include "screens/home/list/HomePageItem.h"
+#include "screens/home/tiles/CollectionDetailPictureItemList.h"
+#include "screens/home/tiles/TileLayout.h"
 
 namespace tesselko {
 namespace {
@@ -239,6 +243,47 @@ TEST_F(HomeTab, OnlyTheFirstReturnAfterTheFirstCompletionGoesToTheTop) {
     LeaveAndReturn();
     EXPECT_EQ(List().RowAt(0) == 0, isFirstReturn);
   }
+}
+
+// Nothing in the game builds these two rows, but they must answer taps like those that it does.
+TEST_F(HomeTab, RowsPutTogetherByHandAnswerTaps) {
+  AwaitHome();
+  Node& page = LibraryPanel::Find()->GetNode();
+
+  Node& categoryRow = Kit::Group(page, "CategoryRow", At::Top({600, 140}, 300));
+  Kit::Pressable(categoryRow);
+  auto& category = categoryRow.Add<HomePageItem>();
+  category.mNameText = Kit::Label(categoryRow, "Name", At::Fill(), "");
+  category.mImageSelect = Kit::Group(categoryRow, "Select");
+  int tapped = 0;
+  category.Init(categoryRow, [&tapped](int id) { tapped = id; });
+  category.SetItemData(HomePageItemViewData{0, {.CategoryId = 42, .Name = "Forty-two"}});
+  category.SetItemSelected(false);
+  EXPECT_EQ(category.mNameText->GetText(), "Forty-two");
+  EXPECT_FALSE(category.mImageSelect->IsActiveSelf());
+  Fingers().Tap(categoryRow);
+  EXPECT_EQ(tapped, 42);
+
+  Node& pictureRow = Kit::Group(page, "PictureRow", At::Top({900, 400}, 500));
+  auto& row = pictureRow.Add<CollectionDetailPictureItemList>();
+  const PictureItemPtr free = Pictures().at(0);
+  auto locked = std::make_shared<BasePictureItemViewData>(*Pictures().at(1));
+  locked->IsCollection = true;
+  for (const float left : {0, 500}) {
+    Node& tile = Kit::Group(pictureRow, "Tile", At::Left(Vec2{400}, left));
+    BuildCollectionDetailPictureTile(tile);
+    row.mItemList.emplace_back(tile.Get<CollectionDetailPictureItemComponent>());
+  }
+  row.Init();
+  row.mItemList[0]->SetItemData(free, 0, 0);
+  row.mItemList[1]->SetItemData(locked, 0, 0);
+
+  Fingers().Tap(row.mItemList[1]->GetNode());
+  AwaitText("Please unlock this collection first.");
+  RunFor(3);
+  Fingers().Tap(row.mItemList[0]->GetNode());
+  RunFor(1);
+  EXPECT_TRUE(IsShowing<PuzzleChooseDiffcultPanel>());
 }
 
 }  // namespace

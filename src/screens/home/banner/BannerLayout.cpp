@@ -1,8 +1,10 @@
 #include "screens/home/banner/BannerLayout.h"
 
+#include "engine/core/WallClock.h"
 #include "engine/ui/Gradient.h"
 #include "framework/controls/NestedScrollRect.h"
 #include "framework/kit/Kit.h"
+#include "framework/localization/MonthNames.h"
 #include "screens/home/banner/LibraryPageCategoryItemView.h"
 #include "screens/home/banner/LibraryPageDailyItemView.h"
 #include "screens/home/banner/LibraryPageView.h"
@@ -23,11 +25,15 @@ void AddDate(LibraryPageDailyItemView& view, Node& card) {
   const TextLook white = Theme::Heading.Tinted(Color::White()).OneLine();
   Kit::Label(column, "Title", At::MiddleBand(60).Moved({0, 148}), "Daily Puzzle"_loc, white.Sized(44));
 
-  // A leaf of a tear-off calendar.
+  // A leaf of a tear-off calendar. It shows today until a picture brings its own date, so that a card that has yet
+  // to hear from the server still reads as today's.
+  const DateTime today = WallClock::LocalNow();
   Node& leaf = Kit::Card(column, "Leaf", At::Center({250, 256}, {0, -36}), 32);
   Kit::Art(leaf, "Head", At::TopBand(84), "home/calendar-head");
-  view.mMonthText = Kit::Label(leaf, "Month", At::TopBand(70, 12, 16), {}, white.Sized(40));
-  view.mDayText = Kit::Label(leaf, "Day", At::Fill({.bottom = 8, .top = 84}), "?", Theme::Number.Sized(132));
+  view.mMonthText =
+      Kit::Label(leaf, "Month", At::TopBand(70, 12, 16), LocalizedMonthName(today.month), white.Sized(40));
+  view.mDayText =
+      Kit::Label(leaf, "Day", At::Fill({.bottom = 8, .top = 84}), std::to_string(today.day), Theme::Number.Sized(132));
 }
 
 void BuildCollectionPage(Node& node) {

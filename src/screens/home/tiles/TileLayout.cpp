@@ -3,6 +3,7 @@
 #include "engine/ui/Gradient.h"
 #include "framework/controls/ButtonScaleEffect.h"
 #include "framework/kit/Kit.h"
+#include "screens/home/tiles/CollectionDetailPictureItemComponent.h"
 #include "screens/home/tiles/CollectionsPictureItemComponent.h"
 #include "screens/home/tiles/DailyPictureItemComponent.h"
 #include "screens/home/tiles/LibraryPictureItemComponent.h"
@@ -86,6 +87,10 @@ CoverParts AddCollectionCover(Node& row) {
 
 void BuildLibraryPictureTile(Node& node) {
   BuildTile(node.Add<LibraryPictureItemComponent>());
+}
+
+void BuildCollectionDetailPictureTile(Node& node) {
+  BuildTile(node.Add<CollectionDetailPictureItemComponent>());
 }
 
 void BuildDailyPictureTile(Node& node) {

@@ -20,6 +20,8 @@ namespace tesselko {
 // A LibraryPictureItemComponent, and a DailyPictureItemComponent, that fill a node of any size.
 void BuildLibraryPictureTile(Node& node);
 void BuildDailyPictureTile(Node& node);
+// A CollectionDetailPictureItemComponent, for a row whose tiles are placed by hand.
+void BuildCollectionDetailPictureTile(Node& node);
 
 // A LibraryPictureItemList, and a DailyPictureItemList.
 void BuildLibraryPictureRow(Node& node);
