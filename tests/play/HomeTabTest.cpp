@@ -1,4 +1,5 @@
 #include "analytics/AnalyticCounters.h"
+#include "content/catalogue/CollectionsListManager.h"
 #include "content/pictures/TextureService.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
@@ -93,6 +94,24 @@ TEST_F(HomeTab, TheBannerTurnsByItselfAndByFlicksAndOpensItsPages) {
   Fingers().Tap(Banner().GetNode());
   RunFor(1);
   EXPECT_TRUE(IsShowing<PuzzleChooseDiffcultPanel>());
+}
+
+TEST_F(HomeTab, ACollectionBoughtFromTheBannerIsListedWithItsPictures) {
+  SaveAppService::SetDiamand(150);
+  AwaitBanner();
+  ASSERT_TRUE(RunUntil([] { return Banner().CurrentPage() == 1; }, 6));
+  RunFor(1);
+  Fingers().Tap(Banner().GetNode());
+  RunFor(1);
+  Tap("Buy");
+  RunFor(0.5);
+
+  const auto bought = SaveAppService::GetUnlockCollectionsDataList();
+  ASSERT_EQ(bought.size(), 1u);
+  const auto& listed = CollectionsListManager::Instance().GetCollectionData().at(0);
+  EXPECT_EQ(bought[0].CategoryId, listed.GetCategotyID());
+  EXPECT_EQ(bought[0].Count, listed.GetImageCount());
+  EXPECT_GT(bought[0].Count, 0);
 }
 
 TEST_F(HomeTab, ALateCoverDoesNotLandOnARecycledBannerPage) {

@@ -27,4 +27,11 @@ std::string CollectionDetailOpenData::GetDesc() const {
   return bannerItemData ? bannerItemData->GetDesc() : "";
 }
 
+// A banner page has the count too, and a collection bought from one would be listed with no pictures without it.
+int CollectionDetailOpenData::GetImageCount() const {
+  if (itemData) return itemData->GetImageCount();
+  if (!bannerItemData || !bannerItemData->sCategoryItemData) return 0;
+  return static_cast<int>(bannerItemData->sCategoryItemData->Count.value_or(0));
+}
+
 }  // namespace tesselko

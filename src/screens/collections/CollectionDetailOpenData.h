@@ -22,8 +22,7 @@ struct CollectionDetailOpenData : MenuOverlayOpenData {
   std::string GetPictureURL() const;
   std::string GetName() const;
   std::string GetDesc() const;
-  // 0 for a banner page.
-  int GetImageCount() const { return itemData ? itemData->GetImageCount() : 0; }
+  int GetImageCount() const;
 };
 
 }  // namespace tesselko
