@@ -78,7 +78,11 @@ DailyCalendar DailyCalendar::From(std::span<const DailyMonthListData> answer, co
       calendar.today->date = now.Format("yyyy-MM-dd");
       if (pictures.size() == 1) continue;
     }
-    calendar.months.push_back(MakeMonth(month, pictures, now));
+    DailyMonth record = MakeMonth(month, pictures, now);
+    // Today's picture has the head card to itself, but it is one of the month's days all the same.
+    const bool isTodayCounted = month == MonthOf(now) && calendar.today->UnitDay >= now.day;
+    if (isTodayCounted && SaveAppService::IsFinish(calendar.today->Code)) ++record.finishedCount;
+    calendar.months.push_back(std::move(record));
   }
   return calendar;
 }

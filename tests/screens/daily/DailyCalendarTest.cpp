@@ -27,13 +27,15 @@ std::vector<std::string> Summary(const DailyCalendar& calendar) {
 TEST_F(DailyCalendarTest, ListsEveryMonthWithPicturesNewestFirstWhateverIsMissingBetween) {
   SaveAppService::AddPlayedGame("daily", -1, "", "11-2", "s36", "", 36, 36);
   SaveAppService::AddPlayedGame("daily", -1, "", "11-1", "s36", "", 35, 36);
+  // Today's, which is not listed but counts.
+  SaveAppService::AddPlayedGame("daily", -1, "", "1-3", "s36", "", 36, 36);
   const std::vector answer{Month(2024, 2, {1}),     Month(2025, 1, {3, 4, 2, 1}),
                            Month(2024, 12, {}),     DailyMonthListData{.UnitMonth = 10, .UnitYear = 2024},
                            Month(2024, 11, {2, 1}), Month(2025, 2, {1}),
                            Month(2024, 13, {1})};
 
   const auto calendar = DailyCalendar::From(answer, {2025, 1, 3});
-  EXPECT_THAT(Summary(calendar), ElementsAre("January 0/31 2", "November 2024 1/30 2", "February 2024 0/29 1"));
+  EXPECT_THAT(Summary(calendar), ElementsAre("January 1/31 2", "November 2024 1/30 2", "February 2024 0/29 1"));
   ASSERT_TRUE(calendar.today);
   EXPECT_EQ(calendar.today->Code, "1-3");
   EXPECT_EQ(calendar.today->date, "2025-01-03");
