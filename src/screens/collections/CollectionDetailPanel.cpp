@@ -67,8 +67,6 @@ void CollectionDetailPanel::OnBuyCollectionClicked() {
   }
   UpdateView();
   gemGroupItem->RefrashGemCount();
-  // For the tags: the tiles keep their pictures.
-  mGridView->RefreshViewItems();
 }
 
 void CollectionDetailPanel::OnClickBack() {

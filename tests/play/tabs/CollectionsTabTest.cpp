@@ -57,14 +57,12 @@ TEST_F(CollectionsTabTest, APurchaseCostsExactlyThePriceInOneWriteAndSurvivesAKi
   SaveAppService::SetDiamand(320);
   OpenTab("Collections");
   OpenCollection(1);
-  ASSERT_TRUE(InView().at(0)->mTagFree->IsActiveSelf());
   const int writesBefore = log.Count("Saved puzzle AppData");
   Tap("Buy");
   RunFor(0.5);
   EXPECT_EQ(log.Count("Saved puzzle AppData"), writesBefore + 1);
   EXPECT_EQ(Detail().gemGroupItem->txtDiamand->GetText(), "170");
   EXPECT_FALSE(FindActive("Buy"));
-  EXPECT_FALSE(InView().at(0)->mTagFree->IsActiveSelf());
   EXPECT_TRUE(TileOpens(1));
   GoBack();
   EXPECT_TRUE(Collections().at(0)->mLockIcon->IsActiveSelf());

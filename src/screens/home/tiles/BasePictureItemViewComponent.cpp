@@ -25,8 +25,7 @@ void BasePictureItemViewComponent::SetItemData(PictureItemPtr itemData, float /*
   ShowView();
   mTagNew->SetActive(mItemData->IsNew());
   if (mTagVidio) mTagVidio->SetActive(!mItemData->VideoURL().empty());
-  // Once its collection is bought, every picture in it is free, and the one that was free says so no more.
-  mTagFree->SetActive(mItemData->IsFree && !IsOfUnlockedCollection());
+  mTagFree->SetActive(mItemData->IsFree);
   if (!isAnother) return;
 
   ResetTween();
@@ -79,15 +78,12 @@ void BasePictureItemViewComponent::ShowPicture(TexturePtr texture, bool fades) {
   }
 }
 
-bool BasePictureItemViewComponent::IsOfUnlockedCollection() const {
-  return mItemData->IsCollection && SaveAppService::IsUnlockCollection(mItemData->CategoryID());
-}
-
 void BasePictureItemViewComponent::OnPictureClicked() {
   if (!mItemData || mItemData->PictureID().empty()) return;
   PictureActions::ReportClicked(*mItemData);
 
-  const bool isLocked = mItemData->IsCollection && !mItemData->IsFree && !IsOfUnlockedCollection();
+  const bool isLocked =
+      mItemData->IsCollection && !mItemData->IsFree && !SaveAppService::IsUnlockCollection(mItemData->CategoryID());
   if (isLocked) {
     ShowToast(Localize("Please unlock this collection first."));
   } else {

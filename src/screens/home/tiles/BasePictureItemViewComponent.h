@@ -50,7 +50,6 @@ protected:
 
 private:
   void ShowProgress();
-  bool IsOfUnlockedCollection() const;
   void SetPicture(float showDelay);
   void ShowPicture(TexturePtr texture, bool fades);
   void OnPictureClicked();
