@@ -88,6 +88,7 @@ TEST_F(PostcardAlbum, TheDetailNeverShowsOrSavesAnotherPostcard) {
   RunFor(1);
   Shot("postcard-waiting");
   EXPECT_FALSE(Album().detailPostcard->Picture());
+  EXPECT_FALSE(Album().saveBtn->Interactable());
   EXPECT_TRUE(SavedFiles().empty());
   CloseDetail();
 
