@@ -43,8 +43,12 @@ TEST_F(JourneyUnlocking, TheFifthPuzzleUnlocksTheTabAndThePopupLeadsToTheMap) {
   Tap("BackButton");
 
   AwaitText("Sunrise Valley");
+  EXPECT_THAT(TakeJourneyEvents(), Contains(fmt::format("travel_popup_show{{{}}}", ServedJourney)));
   Tap("JourneyPopup/Body/Card/Column/Play");
   AwaitText("Level 1");
+  const std::vector<std::string> events = TakeJourneyEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front(), fmt::format("travel_popup_click{{{}}}", ServedJourney));
   RunFor(1);
   EXPECT_TRUE(Map().IsCurrent());
   EXPECT_FALSE(FindActive("Locked"));
