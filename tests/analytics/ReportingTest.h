@@ -3,13 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Global.h"
-#include "engine/core/Strings.h"
-#include "engine/io/Files.h"
-#include "engine/io/JsonValue.h"
 #include "saves/AppDomainFlags.h"
 #include "services/Deployment.h"
 #include "services/StandIns.h"
 #include "support/HostTest.h"
+#include "support/RecordedEvents.h"
 
 namespace tesselko {
 
@@ -26,13 +24,7 @@ protected:
   // Each of these gives what has been recorded since it was last called.
 
   // As `name{"parameter":value}`.
-  static Lines TakeEvents() {
-    Lines lines;
-    for (const JsonValue& entry : Take("analytics.jsonl")) {
-      lines.push_back(entry.Find("event")->ToString() + entry.Find("parameters")->Write());
-    }
-    return lines;
-  }
+  static Lines TakeEvents() { return RecordedEvents::TakeEvents(); }
 
   static Lines TakeEventNames() {
     Lines names = TakeEvents();
@@ -43,7 +35,7 @@ protected:
   // An event as the name of its token, followed by its parameters if it has any; anything else as its type.
   static Lines TakeAttributions() {
     Lines lines;
-    for (const JsonValue& entry : Take("attribution.jsonl")) {
+    for (const JsonValue& entry : RecordedEvents::Take("attribution.jsonl")) {
       const JsonValue* token = entry.Find("token");
       const std::string parameters = token ? entry.Find("parameters")->Write() : "{}";
       lines.push_back((token ? NameOfToken(token->ToString()) : entry.Find("type")->ToString()) +
@@ -53,16 +45,6 @@ protected:
   }
 
 private:
-  static std::vector<JsonValue> Take(std::string_view fileName) {
-    const auto file = Paths::Get().data / fileName;
-    std::vector<JsonValue> entries;
-    for (const std::string& line : Split(Files::Read(file).value_or(""), '\n')) {
-      if (!line.empty()) entries.push_back(JsonValue::Parse(line));
-    }
-    Files::Remove(file);
-    return entries;
-  }
-
   static std::string NameOfToken(const std::string& token) {
     for (const auto& [name, value] : Deployment::Current().attribution.tokens) {
       if (value == token) return name;

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "analytics/AppAnalyticHandler.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/audio/AudioService.h"
 #include "framework/menu/MenuController.h"
 #include "framework/util/SaveShareUtils.h"
 #include "progress/journey/JourneyDataManager.h"
 
 namespace tesselko {
+namespace {
+
+constexpr float WaitingActionAlpha = 0.5f;
+
+}  // namespace
 
 void JourneyAwardPanel::Awake() {
   MenuOverlay::Awake();
@@ -27,6 +33,16 @@ void JourneyAwardPanel::Open(AnyOpenData openData) {
 void JourneyAwardPanel::OnEnable() {
   PopulateAwards();
   detailView->SetActive(false);
+}
+
+// Saving and sharing wait for the postcard's picture, and look it.
+void JourneyAwardPanel::Update() {
+  if (!detailView->IsActiveSelf()) return;
+  const bool hasPicture = DetailAward() != nullptr;
+  for (Button* action : {saveBtn.Get(), shareBtn.Get()}) {
+    action->SetInteractable(hasPicture);
+    action->GetNode().GetOrAdd<CanvasGroup>().SetAlpha(hasPicture ? 1 : WaitingActionAlpha);
+  }
 }
 
 void JourneyAwardPanel::PopulateAwards() {

@@ -37,6 +37,7 @@ public:
 protected:
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
 
 private:
   void PopulateAwards();

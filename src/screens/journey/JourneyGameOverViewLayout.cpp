@@ -8,8 +8,10 @@ constexpr float PanelHeight = 640;
 // Further than any screen is high.
 constexpr float MaskReach = 4000;
 constexpr float EmblemSize = 150;
-constexpr Vec2 NextSize{720, Theme::ButtonHeight};
-constexpr Vec2 MoreSize{720, Theme::TouchSize};
+// As wide as on a phone, also on a tablet.
+constexpr float ColumnWidth = 952;
+constexpr Vec2 NextSize{ColumnWidth, Theme::ButtonHeight};
+constexpr Vec2 MoreSize{ColumnWidth, Theme::TouchSize};
 
 }  // namespace
 
@@ -22,7 +24,8 @@ void BuildJourneyGameOverView(Node& node) {
   Node& disc = Kit::Pill(emblem, "Disc", At::Fill(Insets::All(12)), Theme::Done).GetNode();
   Kit::Art(disc, "Tick", At::Center({68, 68}), "journey/tick");
 
-  Node& column = Kit::Column(node, "Column", At::Fill({.left = 64, .bottom = 56, .right = 64, .top = EmblemSize}), 20);
+  const Placement columnPlace{{0.5f, 0}, {0.5f, 1}, {-ColumnWidth / 2, 56}, {ColumnWidth / 2, -EmblemSize}};
+  Node& column = Kit::Column(node, "Column", columnPlace, 20);
   view.discText = Kit::Label(column, "Text", {}, "", Theme::Heading);
   Kit::Group(column, "Pause", At::Center({}));
   view.nextLevelButton = Kit::PillButton(column, "Next", At::Center(NextSize), "", Kit::Primary, "play_arrow");

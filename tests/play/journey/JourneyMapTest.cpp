@@ -37,6 +37,27 @@ TEST_F(JourneyMap, ShowsEachKindOfStepAndCentresTheCurrentOne) {
   EXPECT_NEAR(ScreenCenterOf(Map().StepItems()[5]->GetNode()).y, ScreenCenterOf(*Map().scrollRect->Viewport()).y, 1);
 }
 
+TEST_F(JourneyMap, GlidesOnToTheNextLevelAfterOne) {
+  constexpr int Level = 30;
+  HaveReached(Level);
+  OpenMap();
+  RunFor(1);
+  const float start = Map().scrollRect->VerticalNormalizedPosition();
+  PlayFromMap();
+  FinishPuzzle();
+  ClaimStars();
+  TapText("Back to map");
+
+  std::vector<float> positions;
+  for (int frame = 0; frame < 90; ++frame, RunFrames())
+    positions.push_back(Map().scrollRect->VerticalNormalizedPosition());
+  EXPECT_TRUE(std::ranges::any_of(positions, [&](float at) {
+    return at > start + 0.001f && at < positions.back() - 0.001f;
+  })) << "the map must glide, not jump";
+  EXPECT_NEAR(ScreenCenterOf(Map().StepItems()[Level]->GetNode()).y, ScreenCenterOf(*Map().scrollRect->Viewport()).y,
+              1);
+}
+
 TEST_F(JourneyMap, AFetchThatOvertakesTheCachedMapBuildsOnlyTheLatestOnce) {
   for (const std::int64_t served : {ServedJourneyId, ServedJourneyId + 1}) {
     CacheJourney(6);

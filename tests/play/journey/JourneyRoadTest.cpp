@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/io/Files.h"
 #include "play/journey/JourneyScenario.h"
 #include "saves/GameState.h"
@@ -9,6 +11,12 @@ namespace tesselko {
 namespace {
 
 using JourneyRoad = JourneyScenario;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr auto ServedJourney = R"("travel_id":"1001","travel_name":"Sunrise Valley")";
 
 class JourneyUnlocking : public JourneyScenario {
 protected:
@@ -35,8 +43,12 @@ TEST_F(JourneyUnlocking, TheFifthPuzzleUnlocksTheTabAndThePopupLeadsToTheMap) {
   Tap("BackButton");
 
   AwaitText("Sunrise Valley");
+  EXPECT_THAT(TakeJourneyEvents(), Contains(fmt::format("travel_popup_show{{{}}}", ServedJourney)));
   Tap("JourneyPopup/Body/Card/Column/Play");
   AwaitText("Level 1");
+  const std::vector<std::string> events = TakeJourneyEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front(), fmt::format("travel_popup_click{{{}}}", ServedJourney));
   RunFor(1);
   EXPECT_TRUE(Map().IsCurrent());
   EXPECT_FALSE(FindActive("Locked"));
@@ -47,7 +59,14 @@ TEST_F(JourneyUnlocking, TheFifthPuzzleUnlocksTheTabAndThePopupLeadsToTheMap) {
 TEST_F(JourneyRoad, NextLeadsThroughEveryGameTypeToAPostcardThatCanBeSaved) {
   HaveReached(1);
   OpenMap();
+  EXPECT_THAT(TakeJourneyEvents(),
+              Contains(fmt::format(R"(travel_page_show{{"page_show_source":"tab",{}}})", ServedJourney)));
   PlayFromMap();
+  EXPECT_THAT(TakeJourneyEvents(),
+              Contains(AllOf(StartsWith(R"(travel_level_enter{"image_id":")"),
+                             HasSubstr(fmt::format(R"("level_num":1,"level_type":"FinalTouch","total_pieces":"36",)"
+                                                   R"("missing_pieces":"6",{}}})",
+                                                   ServedJourney)))));
   for (const GameType type : {GameType::FinalTouch, GameType::BlockFit}) {
     EXPECT_EQ(GameState::CurrentGameType(), type);
     Shot(fmt::format("level-{}", GameState::NameOf(type)));
@@ -65,6 +84,7 @@ TEST_F(JourneyRoad, NextLeadsThroughEveryGameTypeToAPostcardThatCanBeSaved) {
   const int stars = SaveAppService::GetDiamand();
   const Node& postcard = AwaitNode("PostcardStage/Postcard");
   AwaitNode("Buttons/Claim");
+  EXPECT_THAT(TakeJourneyEvents(), Contains(fmt::format(R"(postcard_obtained{{{},"level_num":3}})", ServedJourney)));
   RunFor(1);
   Shot("postcard-won");
   Tap("Buttons/Claim");
@@ -82,6 +102,7 @@ TEST_F(JourneyRoad, NextLeadsThroughEveryGameTypeToAPostcardThatCanBeSaved) {
   Tap("Controls/Album");
   Tap("Tile/Postcard");
   AwaitText("Sunrise Valley");
+  EXPECT_THAT(TakeJourneyEvents(), Contains(R"(award_page_show{"page_show_source":"travel"})"));
   Tap("Body/Save");
   AwaitText("Picture saved in album");
   EXPECT_EQ(Files::List(Paths::Get().pictures / "Tesselko").size(), 1u);

@@ -6,6 +6,7 @@
 #include "player/ScriptedPlayer.h"
 #include "progress/journey/JourneyDataManager.h"
 #include "screens/journey/JourneyPanel.h"
+#include "support/RecordedEvents.h"
 
 namespace tesselko {
 
@@ -19,6 +20,15 @@ protected:
   static void HaveReached(int level) {
     HaveCompleted(JourneyDataManager::UnlockPuzzleCount);
     Journeys().SaveJourneySave({.journeyCurrentLevel = level, .journeyId = ServedJourneyId});
+  }
+
+  // The analytics events of the journey and its postcards since they were last taken, as `name{"parameter":value}`.
+  static std::vector<std::string> TakeJourneyEvents() {
+    std::vector<std::string> events = RecordedEvents::TakeEvents();
+    std::erase_if(events, [](std::string_view event) {
+      return !event.starts_with("travel_") && !event.starts_with("postcard_") && !event.starts_with("award_");
+    });
+    return events;
   }
 
   static JourneyDataManager& Journeys() { return JourneyDataManager::Instance(); }

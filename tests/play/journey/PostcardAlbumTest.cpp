@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 #include "play/journey/JourneyScenario.h"
 #include "screens/journey/JourneyAwardPanel.h"
+#include "services/share/LocalShareSheet.h"
 
 namespace tesselko {
 namespace {
@@ -49,6 +50,31 @@ TEST_F(PostcardAlbum, ListsTheNewestFirstAndSavesUnderASafeName) {
   EXPECT_EQ(SavedFiles().size(), 1u);
 }
 
+TEST_F(PostcardAlbum, SharesAPostcardUnderASafeNameAndReportsWhatIsDoneWithIt) {
+  TakeJourneyEvents();
+  Tap("Header/Album");
+  TapText("2024/05/10");
+  AwaitDetailPicture();
+  Tap("Body/Share");
+  Tap("Body/Save");
+  RunFor(0.5);
+
+  const auto& shared = dynamic_cast<LocalShareSheet&>(Locate<ShareSheet>()).Requests();
+  ASSERT_EQ(shared.size(), 1u);
+  const std::filesystem::path file = shared.front();
+  EXPECT_EQ(file.parent_path(), std::filesystem::absolute(Paths::Get().data / "Share"));
+  EXPECT_EQ(file.extension(), ".jpg");
+  EXPECT_TRUE(Files::Exists(file));
+
+  const std::string postcard = R"({"travel_id":"2","travel_name":"../../Out","level_num":0})";
+  EXPECT_EQ(TakeJourneyEvents(), (std::vector<std::string>{
+                                     R"(award_page_show{"page_show_source":"my"})",
+                                     "postcard_click_view" + postcard,
+                                     "postcard_click_share" + postcard,
+                                     "postcard_click_save" + postcard,
+                                 }));
+}
+
 TEST_F(PostcardAlbum, TheDetailNeverShowsOrSavesAnotherPostcard) {
   Stall(SlowPicture);
   Tap("Header/Album");
@@ -62,6 +88,7 @@ TEST_F(PostcardAlbum, TheDetailNeverShowsOrSavesAnotherPostcard) {
   RunFor(1);
   Shot("postcard-waiting");
   EXPECT_FALSE(Album().detailPostcard->Picture());
+  EXPECT_FALSE(Album().saveBtn->Interactable());
   EXPECT_TRUE(SavedFiles().empty());
   CloseDetail();
 
