@@ -2,12 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/layout/Layout.h"
 #include "framework/menu/MenuController.h"
 
 namespace tesselko {
 namespace {
 
 constexpr Seconds FadeTime = 1;
+// Between the floor and the bubble, in canvas units.
+constexpr float FloorGap = 24;
 
 }  // namespace
 
@@ -21,6 +24,7 @@ void ToastPopup::Open(AnyOpenData openData) {
   }
   GetNode().SetAsLastSibling();
   txtContent->SetText(toast->content);
+  PlaceAboveFloor();
   sequence.Kill();
   bubble->SetAlpha(1);
   sequence = Sequence{*this};
@@ -31,6 +35,22 @@ void ToastPopup::Open(AnyOpenData openData) {
 void ToastPopup::Close(bool animate) {
   sequence.Kill();
   PopupMenu::Close(animate);
+}
+
+void ToastPopup::KeepAbove(Node& node) {
+  floor = node;
+}
+
+void ToastPopup::PlaceAboveFloor() {
+  float height = heightAboveBottom;
+  if (floor && floor->IsActiveInHierarchy()) {
+    // The bubble's height follows its text.
+    Layout::Rebuild(*row);
+    const Node& self = GetNode();
+    const float floorTop = self.ToLocal(floor->WorldRect().Max()).y - self.LocalRect().y;
+    height = std::max(height, floorTop + FloorGap + bubble->GetNode().Size().y / 2);
+  }
+  row->SetAnchoredPosition({row->AnchoredPosition().x, height});
 }
 
 void ShowToast(std::string content, Seconds showTime) {

@@ -22,15 +22,25 @@ class ToastPopup : public PopupMenu {
 public:
   ToastPopup() { isPassing = true; }
 
+  // While it is shown, toasts keep above its top edge. The game's tray is one: its toasts are often about its pieces,
+  // and it may have one row or two. A later call replaces the earlier.
+  static void KeepAbove(Node& floor);
+
   void Open(AnyOpenData openData) override;
   void Close(bool animate) override;
 
   Handle<Text> txtContent;
   // What the timer fades.
   Handle<CanvasGroup> bubble;
+  // The bubble's middle rests on it, this high above the bottom unless that is too low for the floor.
+  Handle<Node> row;
+  float heightAboveBottom = 0;
 
 private:
   void TakeCloseButton() override {}
+  void PlaceAboveFloor();
+
+  inline static Handle<Node> floor;
 
   Sequence sequence;
 };

@@ -6,7 +6,7 @@ namespace tesselko {
 namespace {
 
 constexpr float WidestBubble = 920;
-// Clear of a one-row tray, whose pieces the game screen's toasts are often about.
+// Clear of the game's tray when it has one row. Over a taller one, it rises (ToastPopup::KeepAbove).
 constexpr float BubbleHeightAboveBottom = 590;
 constexpr Seconds AppearTime = 0.15f;
 
@@ -18,6 +18,8 @@ void BuildToastPopup(Node& node) {
 
   // The row keeps the bubble as narrow as its text, and squeezes it when that would be too wide.
   Node& row = Kit::Group(node, "Row", At::Bottom({WidestBubble, 0}, BubbleHeightAboveBottom));
+  toast.row = row;
+  toast.heightAboveBottom = BubbleHeightAboveBottom;
   row.Add<LinearLayout>(AxisX, LinearLayoutOptions{.widths = ChildSize::Preferred});
   Node& bubble = Kit::Box(row, "Bubble", {}, Theme::Ink.WithAlpha(0.94f), 54).GetNode();
   bubble.Add<LinearLayout>(

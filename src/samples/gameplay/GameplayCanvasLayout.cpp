@@ -11,6 +11,8 @@ namespace tesselko {
 namespace {
 
 constexpr Color TableColor = Color::Hex(0xDDE5F2);
+// Just darker than the table, as the game's themes shade their empty boards.
+constexpr Color EmptyBoardColor = Color::Hex(0xCFD8E8);
 constexpr float GuideAlpha = 0.25f;
 constexpr Vec2 ToolSize{Theme::TouchSize, Theme::TouchSize};
 constexpr Vec2 ProgressSize{220, 92};
@@ -65,6 +67,7 @@ void BuildOverlay(Node& node, GameplayMenuController& controller) {
 
   const PlayArea area = BuildPlayArea(node, {.topInset = Theme::HeaderHeight});
   controller.puzzle = overlay.puzzle = area.puzzle;
+  area.puzzle->imgEmptyBoard->SetColor(EmptyBoardColor);
   overlay.puzzlePanel = area.puzzlePanel;
   overlay.puzzlePiecesPanel = area.tray;
   overlay.puzzleImage = BuildGuide(*area.puzzle);

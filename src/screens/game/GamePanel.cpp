@@ -65,6 +65,7 @@ void GamePanel::Awake() {
   completion->onLastPieceSettled.Connect(*this, &GamePanel::RecordCompletion);
 
   if (GameUtil::IsWithinTwoDay()) playTimeCounter = GetNode().Add<PlayTimeCounter>();
+  ToastPopup::KeepAbove(*puzzlePiecesPanel->Parts().barBg);
 }
 
 void GamePanel::OnDisable() {

@@ -78,5 +78,20 @@ TEST_F(LevelLoaderAds, ACancelledStartTakesItsBannerAwayAndTheEntryAdBeginsAtLev
   }
 }
 
+// Finishing level 1 moves the journey to level 2, which is still free of ads; finishing level 2 is not.
+TEST_F(LevelLoaderAds, TheCompletionAdComesFromTheSecondLevelOn) {
+  const auto awaitAd = [this] { return RunUntil([] { return FindActive("PlaceholderAd") != nullptr; }, 8); };
+  RunFor(NewcomerTime);
+  PlayFromMap();
+  FinishPuzzle();
+  EXPECT_FALSE(awaitAd());
+
+  ClaimStars();
+  TapText("Level 2");
+  AwaitLevel();
+  FinishPuzzle();
+  EXPECT_TRUE(awaitAd());
+}
+
 }  // namespace
 }  // namespace tesselko

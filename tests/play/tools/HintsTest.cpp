@@ -114,6 +114,18 @@ TEST_F(HintsTest, AJourneyGameHasOnlyTheHintAndTheNextGameGetsItsRowBack) {
   EXPECT_FALSE(ToolBar().journeyTitle->IsActiveSelf());
 }
 
+// No ad service at all, so no video is ever ready.
+using HintsWithoutVideoTest = ToolsScenario;
+
+TEST_F(HintsWithoutVideoTest, AnEmptyHintSaysThatNoVideoIsReady) {
+  Preferences::SetInt("tipCount", 0);
+  StartGame();
+  EXPECT_EQ(ToolBar().txtTipCount->GetText(), "0");
+  Use("HintButton");
+  EXPECT_TRUE(FindText("Ad not ready"));
+  EXPECT_EQ(ScriptedPlayer::PlacedCount(), 0);
+}
+
 class ToolTutorialsTest : public ToolsScenario {
 protected:
   ToolTutorialsTest() { withTutorials = true; }

@@ -1,5 +1,6 @@
 #include "framework/controls/CustomStateButton.h"
 #include "play/tools/ToolsScenario.h"
+#include "saves/SettingsGameManager.h"
 #include "screens/game/tools/SelectPuzzleItem.h"
 #include "screens/game/tools/SelectPuzzleView.h"
 
@@ -20,6 +21,18 @@ protected:
     Fingers().Tap(item.GetNode());
   }
 };
+
+// Its toasts are about the tray's pieces, which must stay in sight.
+TEST_F(TrayToolsTest, AToastKeepsAboveATrayOfTwoRows) {
+  Preferences::SetInt("ClearToastTimes", 1);
+  SettingsGameManager::Instance().SetIsDoubleRow(true);
+  StartGame();
+  Use("CleanButton");
+  const Node& bubble = *AwaitText("No individual puzzle pieces left on canvas").Parent();
+  Shot("toast-two-rows");
+  EXPECT_GT(bubble.WorldRect().y, ScriptedPlayer::FindTray()->Parts().barBg->WorldRect().YMax());
+  SettingsGameManager::Instance().SetIsDoubleRow(false);
+}
 
 TEST_F(TrayToolsTest, TheEdgeFilterHidesTheInteriorUntilTheBorderIsDone) {
   StartGame();

@@ -40,6 +40,40 @@ TEST_F(PictureViewerTest, MovesAndZoomsWithinItsLimitsAndLeavesTheBoardAlone) {
   EXPECT_LT(glm::distance(ScreenCenterOf(viewer), home), 1);
 }
 
+// Half the pixels of the canvas's design, where a step of the fingers is two canvas units.
+class SmallScreenViewerTest : public ToolsScenario {
+protected:
+  SmallScreenViewerTest() { options.size = Vec2Int{540, 960}; }
+};
+
+TEST_F(SmallScreenViewerTest, TwoFingersCarryItAsFarAsTheyGo) {
+  constexpr int Pointer = 0;
+  constexpr int Thumb = 1;
+  constexpr Vec2 Spread{30, 0};
+  constexpr Vec2 Carried{80, -40};
+  StartGame();
+  Use("PictureButton");
+  const Node& viewer = AwaitNode("PictureViewer");
+  const Vec2 start = ScreenCenterOf(viewer);
+
+  Host().Touches().Down(Thumb, start + Spread);
+  RunFrames();
+  Host().Touches().Down(Pointer, start - Spread);
+  RunFrames();
+  for (int step = 1; step <= 10; ++step) {
+    const Vec2 middle = start + Carried * (step / 10.0f);
+    Host().Touches().Move(Thumb, middle + Spread);
+    Host().Touches().Move(Pointer, middle - Spread);
+    RunFrames();
+  }
+  Host().Touches().Up(Thumb);
+  Host().Touches().Up(Pointer);
+  RunFrames();
+
+  EXPECT_LT(glm::distance(ScreenCenterOf(viewer), start + Carried), 1.5f);
+  EXPECT_EQ(viewer.LocalScale(), Vec2(1));
+}
+
 class ThemesTest : public ToolsScenario {
 protected:
   static PuzzleThemeChangePanel& Themes() { return *GameScreen().GetNode().GetInChildren<PuzzleThemeChangePanel>(); }

@@ -51,6 +51,20 @@ TEST_F(CompletionVideoPlayerTest, ASupersededDownloadLeavesTheNewerOneAlone) {
   EXPECT_EQ(FileCount(), 0);
 }
 
+// As when the player leaves the game while the video is still on its way.
+TEST_F(CompletionVideoPlayerTest, AStopDuringTheDownloadLeavesNoFileAndNeverPlays) {
+  Stall(std::filesystem::path{urls[0]}.filename());
+  video->Play();
+  RunFrames(3);
+  video->Stop();
+  EXPECT_FALSE(video->IsWaitingForFirstPlayback());
+  server.ClearFaults();
+
+  RunFor(VideoLength);
+  EXPECT_TRUE(ShowsStillPicture());
+  EXPECT_EQ(FileCount(), 0);
+}
+
 TEST_F(CompletionVideoPlayerTest, TimeInTheBackgroundDoesNotCountAsPlayback) {
   video->Play();
   ASSERT_TRUE(RunUntil([&] { return !ShowsStillPicture(); }));

@@ -9,7 +9,10 @@ namespace {
 
 constexpr float Pitch = 228;
 constexpr float PieceSize = 200;
-constexpr Color PieceColor = Color::Hex(0xDEDCE6);
+// A tint of the lens's own colour, so that the counts beside it read as choices and not as disabled.
+constexpr Color PieceColor = Theme::AccentTint;
+constexpr Color PieceNumberColor = Color::Hex(0x3A6FC4);
+constexpr Color DotColor = Color::Hex(0xDEDCE6);
 
 constexpr Vec2 LensSize{248, 224};
 constexpr float LensNumberSize = 92;
@@ -40,7 +43,7 @@ void BuildCounts(PieceCountStrip& strip, Node& band) {
     const std::string count = std::to_string(PieceCounts[index]);
     Node& item = Kit::HitArea(content, count, At::Center({Pitch, LensSize.y}, {FromMiddle(index, Pitch), 0}));
     Kit::Art(item, "Piece", At::Center(Vec2{PieceSize}), "game/piece", PieceColor);
-    Kit::Label(item, "Count", At::Fill(), count, Theme::Number.Sized(52).Tinted(Theme::QuietInk));
+    Kit::Label(item, "Count", At::Fill(), count, Theme::Number.Sized(52).Tinted(PieceNumberColor));
   }
 }
 
@@ -66,7 +69,7 @@ void BuildLens(PieceCountStrip& strip, Node& band) {
 void BuildDots(PieceCountStrip& strip, Node& dots) {
   for (int index = 0; index < DifficultyCount; ++index) {
     const Placement place = At::Anchor({0.5f, 0}, Vec2{DotSize}, {FromMiddle(index, DotPitch), 0});
-    Node& dot = Kit::Pill(dots, "Dot", place, PieceColor).GetNode();
+    Node& dot = Kit::Pill(dots, "Dot", place, DotColor).GetNode();
     strip.maskGroup.emplace_back(Kit::Pill(dot, "Chosen", At::Fill(Insets::All(-2)), Theme::Accent).GetNode());
   }
 }

@@ -57,8 +57,9 @@ void PuzzleImageDisplayer::StepPinch() {
   const float factor = 1 + (spread - 1) * Clamp01(scaleSpeed);
   GetNode().SetLocalScale(glm::clamp(pinch->initialScale * factor, minScale, maxScale));
 
+  // The window follows the fingers' midpoint. Pixels and canvas units differ on any screen not 1080 wide.
   const Vec2 center = (touches[0] + touches[1]) / 2.0f;
-  GetNode().SetAnchoredPosition(GetNode().AnchoredPosition() + center - pinch->center);
+  GetNode().SetAnchoredPosition(GetNode().AnchoredPosition() + ToParent(center) - ToParent(pinch->center));
   pinch->center = center;
   ClampToParent();
 }

@@ -106,12 +106,11 @@ void PuzzleToolBar::OnButtonSortClicked() {
   }
 
   SetEdgeFilter(!isSortCornerPieces);
+  if (auto* reports = GamePanelReports(); reports && isSortCornerPieces) reports->LogEventEdgeUse();
   if (auto* tutorials = NewbieToolManager::Instance(); tutorials && tutorials->GetNeedSideStep()) {
     tutorials->newbieToolData.SetSidePiecesStepComplate();
   }
-  if (!isSortCornerPieces) return;
-  if (auto* reports = GamePanelReports()) reports->LogEventEdgeUse();
-  ExplainOnSecondUse(SortToastTimesKey, "Show edge pieces only"_loc);
+  if (isSortCornerPieces) ExplainOnSecondUse(SortToastTimesKey, "Show edge pieces only"_loc);
 }
 
 void PuzzleToolBar::AllCornerOnBoard(bool allEdgePiecesPlaced) {

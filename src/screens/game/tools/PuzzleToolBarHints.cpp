@@ -5,6 +5,8 @@
 #include "ads/AdMediationWrapper.h"
 #include "engine/io/Preferences.h"
 #include "framework/audio/AudioService.h"
+#include "framework/localization/Localize.h"
+#include "framework/popups/ToastPopup.h"
 #include "progress/tutorials/NewbieToolManager.h"
 #include "saves/GameState.h"
 #include "screens/game/tools/GetTipsAdItem.h"
@@ -76,10 +78,17 @@ void PuzzleToolBar::OnButtonTipClicked() {
     }
     // A task, not a routine: a hint that has moved pieces is paid for even if the player leaves at once.
     StartTask(AutoSnapToBoard());
-  } else if (auto* ads = AdMediationWrapper::Instance()) {
+    return;
+  }
+
+  // Asked for even when none is ready: the request is reported as a trigger either way.
+  const bool isReady = IsRewardedAdReady();
+  if (auto* ads = AdMediationWrapper::Instance()) {
     const bool isJourney = GameState::CurrentGameType() != GameType::NormalGame;
     ads->ShowRewardedAd(*this, [this] { ReceiveHints(HintsForVideo); }, AdTiming::hint_1, isJourney);
   }
+  // A tap that does nothing at all would look like a broken button.
+  if (!isReady) ShowToast(Localize("Ad not ready"));
 }
 
 Routine PuzzleToolBar::AutoSnapToBoard() {
