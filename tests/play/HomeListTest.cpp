@@ -261,5 +261,28 @@ TEST_F(HomeList, TilesFillTheWidthInTwoColumnsAndInThreeOnATablet) {
   }
 }
 
+// Rows put away in the list's pool while the window was wide come back at the width it has now.
+TEST_F(HomeList, RowsFollowAWindowTurnedOnItsSideAndBack) {
+  AwaitHome();
+  AwaitPictures();
+  Host().Resize({2000, 1100});
+  RunFor(1);
+  for (int scroll = 0; scroll < 3; ++scroll) Scroll(0.5f);
+  Host().Resize({1080, 1920});
+  RunFor(1);
+  std::size_t seen = 0;
+  for (int scroll = 0; scroll < 6; ++scroll) {
+    Scroll(scroll < 3 ? -0.4f : 0.4f);
+    const auto tiles = InView();
+    seen += tiles.size();
+    for (const auto* tile : tiles) {
+      const Rect rect = tile->GetNode().WorldRect();
+      EXPECT_NEAR(rect.width, tiles[0]->GetNode().WorldRect().width, 0.01) << "scroll " << scroll;
+      EXPECT_LE(rect.XMax(), Screen::WorldRect().XMax() + 0.01) << "scroll " << scroll;
+    }
+  }
+  EXPECT_GT(seen, 0u);
+}
+
 }  // namespace
 }  // namespace tesselko
