@@ -1,7 +1,10 @@
+#include <future>
+
 #include <gmock/gmock.h>
 
 #include "content/catalogue/CategoryPictureCache.h"
 #include "content/catalogue/CollectionsListManager.h"
+#include "content/catalogue/JsonWriteQueue.h"
 #include "content/net/NetDataManager.h"
 #include "engine/io/Files.h"
 #include "support/ServedTest.h"
@@ -27,6 +30,28 @@ protected:
     return RunUntil([&] { return held.IsDone(); }) && held.Result();
   }
 };
+
+TEST_F(CatalogueTest, AFileDeletedWhileItIsWrittenStaysDeletedButALaterWriteIsMade) {
+  const std::filesystem::path file = dataFolder.Path() / "list.json";
+  for (const bool writesAgain : {false, true}) {
+    JsonWriteQueue writes;
+    std::promise<void> release;
+    writes.QueueJsonWrite(
+        file,
+        [released = release.get_future().share()] {
+          released.wait();
+          return std::string{"[1]"};
+        },
+        "list");
+    writes.Cancel(file);
+    ASSERT_TRUE(Files::Remove(file));
+    if (writesAgain) writes.QueueJsonWrite(file, [] { return std::string{"[2]"}; }, "list");
+    release.set_value();
+
+    ASSERT_TRUE(RunUntil([&] { return writes.IsIdle(); }));
+    EXPECT_EQ(Files::Read(file), writesAgain ? std::optional<std::string>{"[2]"} : std::nullopt) << writesAgain;
+  }
+}
 
 TEST_F(CatalogueTest, PagesAreAppendedOnceUntilTheCategoryIsWhole) {
   Cache().Set(117, {}, 1, 60, 5, true);

@@ -119,5 +119,14 @@ TEST_F(KitTest, ASoundIsNotRestartedTooSoonNorPlayedWhileMuted) {
   EXPECT_FALSE(sounds("click"));
 }
 
+TEST_F(KitTest, MasterVolumeRunsFromSilenceToFullInDecibels) {
+  for (const auto [value, decibels] :
+       {std::pair{1.0f, 0.0f}, {0.0f, -80.0f}, {0.25f, -60.0f}, {2.0f, 0.0f}, {-1.0f, -80.0f}}) {
+    AudioService::SetMasterVolume(value);
+    EXPECT_FLOAT_EQ(AudioMixer::Shared().MasterVolume(), decibels) << value;
+  }
+  AudioService::SetMasterVolume(1);
+}
+
 }  // namespace
 }  // namespace tesselko

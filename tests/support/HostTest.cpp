@@ -6,6 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 
+// The software rasteriser and the test server's library hand memory between their own threads with locks that
+// ThreadSanitizer cannot see, for neither is built with it.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:swrast_dri.so\n"
+         "race:libcpp-httplib.so\n";
+}
+
 namespace engine {
 
 void HostTest::Stop(Exit exit) {

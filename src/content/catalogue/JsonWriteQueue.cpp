@@ -13,9 +13,16 @@ void JsonWriteQueue::QueueJsonWrite(const std::filesystem::path& path, Serialize
   if (IsIdle()) writer = tasks.Start(ProcessJsonWriteQueueAsync());
 }
 
+void JsonWriteQueue::Cancel(const std::filesystem::path& path) {
+  pendingJsonWrites.erase(path);
+  if (path == writing) isWritingCancelled = true;
+}
+
 Routine JsonWriteQueue::ProcessJsonWriteQueueAsync() {
   while (!pendingJsonWrites.empty()) {
     auto next = pendingJsonWrites.extract(pendingJsonWrites.begin());
+    writing = next.key();
+    isWritingCancelled = false;
     try {
       co_await RunOnWorker([path = next.key(), serialize = std::move(next.mapped().serialize)] {
         if (const FileResult written = Files::Write(path, serialize()); !written)
@@ -24,6 +31,8 @@ Routine JsonWriteQueue::ProcessJsonWriteQueueAsync() {
     } catch (const std::exception& error) {
       Log::Error("[CategoryPictureCache] 保存{}失败: {}", next.mapped().cacheName, error.what());
     }
+    if (std::exchange(isWritingCancelled, false)) Files::Remove(writing);
+    writing.clear();
   }
 }
 

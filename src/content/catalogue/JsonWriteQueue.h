@@ -19,8 +19,9 @@ public:
 
   // `cacheName` names the content in the log.
   void QueueJsonWrite(const std::filesystem::path& path, Serializer serialize, std::string cacheName);
-  // Forgets the waiting write of that file, if any.
-  void Cancel(const std::filesystem::path& path) { pendingJsonWrites.erase(path); }
+  // Forgets the waiting write of that file, if any. One that is under way is let finish and its file then removed, so
+  // that a file the caller deletes does not come back.
+  void Cancel(const std::filesystem::path& path);
   bool IsIdle() const { return !writer.IsRunning(); }
 
 private:
@@ -32,6 +33,8 @@ private:
   Routine ProcessJsonWriteQueueAsync();
 
   std::map<std::filesystem::path, PendingJsonWrite> pendingJsonWrites;
+  std::filesystem::path writing;
+  bool isWritingCancelled = false;
   TaskHandle writer;
   TaskScope tasks;
 };

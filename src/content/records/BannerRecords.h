@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tesselko.h"
+#include "content/records/ApiResponse.h"
 #include "engine/io/JsonValue.h"
 
 // The pages of the home screen's banner.
@@ -79,16 +80,6 @@ struct HomeBannerDataRequest {
   void Members(auto& member) { member("date", date); }
 };
 
-struct HomeBannerDataResponse {
-  std::int64_t Code = 0;
-  std::optional<HomeBannerData> Data;
-  std::string Msg;
-
-  void Members(auto& member) {
-    member("code", Code);
-    member("data", Data);
-    member("msg", Msg, {.nullAbsent = true});
-  }
-};
+using HomeBannerDataResponse = ApiResponse<HomeBannerData>;
 
 }  // namespace tesselko

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/records/ApiResponse.h"
+
 // The category list and the collections list, as the web API sends them and the disk cache keeps them.
 // In every record of the web API, a text that is absent is an empty one.
 namespace tesselko {
@@ -31,16 +33,6 @@ struct CategoryItemData {
   }
 };
 
-struct CategoryItemListResponse {
-  int Code = 0;
-  std::optional<std::vector<CategoryItemData>> Data;
-  std::string Msg;
-
-  void Members(auto& member) {
-    member("code", Code);
-    member("data", Data);
-    member("msg", Msg, {.nullAbsent = true});
-  }
-};
+using CategoryItemListResponse = ApiResponse<std::vector<CategoryItemData>, int>;
 
 }  // namespace tesselko

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tesselko.h"
+#include "content/records/ApiResponse.h"
 #include "engine/io/JsonValue.h"
 
 // The pictures of the day, by month.
@@ -82,16 +83,6 @@ struct DailyItemsListRequest {
   }
 };
 
-struct DailyItemListResponse {
-  std::int64_t Code = 0;
-  std::optional<std::vector<DailyMonthListData>> Data;
-  std::string Msg;
-
-  void Members(auto& member) {
-    member("code", Code);
-    member("data", Data);
-    member("msg", Msg, {.nullAbsent = true});
-  }
-};
+using DailyItemListResponse = ApiResponse<std::vector<DailyMonthListData>>;
 
 }  // namespace tesselko

@@ -20,7 +20,6 @@ public:
   explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) {}
 
   static Curve EaseInOut() { return Curve{{{0, 0, 0, 0}, {1, 1, 0, 0}}}; }
-  static Curve EaseOut() { return Curve{{{0, 0, 3, 3}, {1, 1, 0, 0}}}; }
   // Passes 1 by about a tenth and settles back.
   static Curve Overshoot() { return Curve{{{0, 0, 4.7f, 4.7f}, {1, 1, 0, 0}}}; }
 

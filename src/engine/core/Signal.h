@@ -16,10 +16,6 @@ public:
   Connection() = default;
   explicit Connection(std::weak_ptr<Life> owner) : owner(std::move(owner)) {}
 
-  bool IsConnected() const {
-    const auto life = owner.lock();
-    return life && life->IsAlive();
-  }
   void Disconnect() {
     if (const auto life = owner.lock()) *life = {};
   }

@@ -16,7 +16,6 @@ public:
   void SetClip(AudioClipPtr value);
 
   // These three also reach the one-shots under way.
-  float Volume() const { return volume; }
   void SetVolume(float value);
   float Pitch() const { return pitch; }
   void SetPitch(float value);

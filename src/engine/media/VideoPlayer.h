@@ -44,7 +44,6 @@ public:
   const TexturePtr& TargetTexture() const { return target; }
   // An Rgba8 texture, or null. It gets the current picture at once. One of the video's own size is the cheapest.
   void SetTargetTexture(TexturePtr value);
-  VideoAspect Aspect() const { return aspect; }
   void SetAspect(VideoAspect value) { aspect = value; }
 
   bool IsLooping() const { return looping; }
@@ -54,7 +53,6 @@ public:
 
   // Opens the file and reads its first picture, unless that is done or under way.
   void Prepare();
-  bool IsPrepared() const { return media.has_value(); }
   // Zero until it is prepared.
   Vec2Int VideoSize() const { return picture.size; }
 

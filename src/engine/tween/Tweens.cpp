@@ -70,10 +70,6 @@ Tween TweenAnchoredY(Node& node, float to, Seconds duration) {
   return TweenAnchoredAxis(node, 1, to, duration);
 }
 
-Tween TweenSizeDelta(Node& node, Vec2 to, Seconds duration) {
-  return AnimateProperty(node, &Node::SizeDelta, &Node::SetSizeDelta, to, duration);
-}
-
 Tween TweenScale(Node& node, Vec2 to, Seconds duration) {
   return AnimateProperty<Node, Vec2, Node&>(node, &Node::LocalScale, &Node::SetLocalScale, to, duration);
 }
@@ -94,10 +90,6 @@ Tween Fade(Graphic& graphic, float to, Seconds duration) {
   return AnimateProperty(graphic, &Graphic::Alpha, &Graphic::SetAlpha, to, duration);
 }
 
-Tween TweenColor(Graphic& graphic, Color to, Seconds duration) {
-  return AnimateProperty(graphic, &Graphic::GetColor, &Graphic::SetColor, to, duration);
-}
-
 Tween TweenValue(const Trackable& owner, float from, float to, Seconds duration, std::function<void(float)> apply) {
   return Animate(owner, to, duration, [from] { return from; }, std::move(apply));
 }
@@ -112,10 +104,6 @@ void KillTweens(const Trackable& target) {
 
 void CompleteTweens(const Trackable& target) {
   for (const auto& tween : TweenPlayer::Get().PlayingOn(target)) tween->Complete();
-}
-
-bool IsTweening(const Trackable& target) {
-  return !TweenPlayer::Get().PlayingOn(target).empty();
 }
 
 }  // namespace engine

@@ -18,7 +18,6 @@ Tween TweenLocalMove(Node& node, Vec2 to, Seconds duration);
 Tween TweenAnchoredPosition(Node& node, Vec2 to, Seconds duration);
 Tween TweenAnchoredX(Node& node, float to, Seconds duration);
 Tween TweenAnchoredY(Node& node, float to, Seconds duration);
-Tween TweenSizeDelta(Node& node, Vec2 to, Seconds duration);
 Tween TweenScale(Node& node, Vec2 to, Seconds duration);
 Tween TweenScale(Node& node, float to, Seconds duration);
 // To the angle as given, so 0 to 720 is two turns.
@@ -26,7 +25,6 @@ Tween TweenRotation(Node& node, float toDegrees, Seconds duration);
 
 Tween Fade(CanvasGroup& group, float to, Seconds duration);
 Tween Fade(Graphic& graphic, float to, Seconds duration);
-Tween TweenColor(Graphic& graphic, Color to, Seconds duration);
 
 Tween TweenValue(const Trackable& owner, float from, float to, Seconds duration, std::function<void(float)> apply);
 Tween DelayedCall(const Trackable& owner, Seconds delay, std::function<void()> callback);
@@ -34,6 +32,5 @@ Tween DelayedCall(const Trackable& owner, Seconds delay, std::function<void()> c
 // A node and each of its components are different targets.
 void KillTweens(const Trackable& target);
 void CompleteTweens(const Trackable& target);
-bool IsTweening(const Trackable& target);
 
 }  // namespace engine

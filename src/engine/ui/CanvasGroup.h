@@ -15,7 +15,6 @@ public:
   void SetInteractable(bool value) { interactable = value; }
 
   // Off, pointers pass through.
-  bool BlocksRaycasts() const { return blocksRaycasts; }
   void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
   // Whether no group at or above `node` forbids interaction.

@@ -19,10 +19,8 @@ public:
   void SetSprite(Sprite value) { Change(sprite, std::move(value)); }
   // Fits the sprite inside the rectangle without stretching it.
   void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
-  void SetNativeSize() { GetNode().SetSize(sprite.size); }
 
   // The share that is drawn, 0..1.
-  float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { Change(fillAmount, Clamp01(value)); }
   void SetFillMethod(FillMethod value) { Change(fillMethod, value); }
 

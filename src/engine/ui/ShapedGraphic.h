@@ -11,7 +11,6 @@ public:
   // The largest radius there is: a pill, or a disc when the rectangle is square.
   static constexpr float FullyRound = 1e6f;
 
-  float CornerRadius() const { return cornerRadius; }
   void SetCornerRadius(float units) { Change(cornerRadius, units); }
   // Fades the edge over this width, half of it outside the rectangle.
   void SetEdgeBlur(float units) { Change(edgeBlur, units); }

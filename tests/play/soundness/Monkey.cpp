@@ -18,8 +18,10 @@ constexpr std::string_view WaysHome[]{"Close", "Claim", "Back", "BackButton", "H
 // Larger puzzles take too long to finish.
 constexpr int MostPiecesToFinish = 64;
 
+// The stand-in ads put their cards over every scene, under the persistent root.
 std::vector<Control*> ControlsInReach() {
   auto controls = WithinReach<Control>(Scenes::Root());
+  std::ranges::copy(WithinReach<Control>(Scenes::PersistentRoot()), std::back_inserter(controls));
   std::erase_if(controls, [](const Control* control) { return !control->AcceptsInput(); });
   return controls;
 }

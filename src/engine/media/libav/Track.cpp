@@ -1,6 +1,7 @@
 #include "engine/media/libav/Track.h"
 
 #include <array>
+#include <mutex>
 #include <stdexcept>
 
 namespace engine::libav {
@@ -30,7 +31,9 @@ int Check(int result) {
 }
 
 std::unique_ptr<Track> Track::Open(const std::filesystem::path& file, AVMediaType type) {
-  LIBAV(av_log_set_level)(AV_LOG_QUIET);
+  // The level is one global of the library, and tracks open on several workers at once.
+  static std::once_flag quietened;
+  std::call_once(quietened, [] { LIBAV(av_log_set_level)(AV_LOG_QUIET); });
   auto track = std::make_unique<Track>();
   track->container.reset(OpenContainer(file));
   Check(LIBAV(avformat_find_stream_info)(track->container.get(), nullptr));

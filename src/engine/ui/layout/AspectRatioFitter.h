@@ -12,7 +12,6 @@ public:
   explicit AspectRatioFitter(AspectFit fit, float aspectRatio = 1) : fit(fit), aspectRatio(aspectRatio) {}
 
   // Width over height.
-  float AspectRatio() const { return aspectRatio; }
   void SetAspectRatio(float value) {
     aspectRatio = value;
     SetDirty();

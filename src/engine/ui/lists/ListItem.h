@@ -11,7 +11,6 @@ class ListItem : public Component {
 public:
   explicit ListItem(std::string templateName) : templateName(std::move(templateName)) {}
 
-  const std::string& TemplateName() const { return templateName; }
   // The entry it shows, or showed last.
   int Index() const { return index; }
 

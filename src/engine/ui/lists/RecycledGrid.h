@@ -34,7 +34,6 @@ public:
   // Only for the provider. An unknown name throws.
   ListItem& NewItem(std::string_view templateName) { return pool.Take(templateName, providing, *scroll->Content()); }
 
-  int CellCount() const { return cellCount; }
   // Refreshes as well. Not to be called by the provider.
   void SetCellCount(int count);
   void Refresh() { SetCellCount(cellCount); }

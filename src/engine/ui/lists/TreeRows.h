@@ -32,7 +32,6 @@ public:
   void Clear() { groups.clear(); }
   void AddGroup(int childRows, bool expanded = true) { groups.push_back({childRows, expanded}); }
   int GroupCount() const { return static_cast<int>(groups.size()); }
-  int ChildRows(int group) const { return groups.at(group).childRows; }
   bool IsExpanded(int group) const { return groups.at(group).expanded; }
   void SetExpanded(int group, bool expanded) { groups.at(group).expanded = expanded; }
 

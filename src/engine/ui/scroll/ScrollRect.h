@@ -45,7 +45,6 @@ public:
   bool Horizontal() const { return scrolls[AxisX]; }
   void SetHorizontal(bool value) { scrolls[AxisX] = value; }
   bool Vertical() const { return scrolls[AxisY]; }
-  void SetVertical(bool value) { scrolls[AxisY] = value; }
   void SetMovement(ScrollMovement value) { movement = value; }
   // Whether the content glides on after a drag.
   bool Inertia() const { return inertia; }
