@@ -4,12 +4,23 @@
 #include "engine/gfx/Graphics.h"
 #include "puzzle/tray/PlayAreaTest.h"
 
+// ThreadSanitizer brings its own allocator, which these would clash with; under it, allocations go uncounted.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TESSELKO_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef TESSELKO_COUNTS_ALLOCATIONS
+#define TESSELKO_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 thread_local long allocations = 0;
 
 }  // namespace
 
+#if TESSELKO_COUNTS_ALLOCATIONS
 // These replace the standard ones for the whole test program.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++allocations;
@@ -25,6 +36,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
   std::free(memory);
 }
+#endif
 
 namespace tesselko {
 namespace {
@@ -54,7 +66,7 @@ TEST_F(DragCostTest, ASteadyDragAllocatesNothingAndTakesFewDrawCalls) {
   dragFor(30);
   const long before = allocations;
   dragFor(10);
-  EXPECT_EQ(allocations - before, 0);
+  if (TESSELKO_COUNTS_ALLOCATIONS) EXPECT_EQ(allocations - before, 0);
   EXPECT_LE(Graphics::Stats().drawCalls, 20);
   EXPECT_TRUE(tray->HasMoveingPiece());
 }
