@@ -174,6 +174,8 @@ Routine PuzzleChooseDiffcultPanel::PrepareMasks(int difficultIndex) {
   if (!content) co_return;
   const PuzzleSettings& cut = content->PuzzleSettingsObjects().at(difficultIndex)->puzzleSettings;
   const Vec2Int boardCells{cut.columns, cut.rows};
+  // The room that the game makes for them as it begins.
+  if (auto* textures = TextureService::Instance()) textures->TrimCache();
   PieceMasks::Prepare(boardCells, MaskQuality::ForThisDevice(boardCells));
 }
 
