@@ -234,6 +234,8 @@ void PuzzleChooseDiffcultPanel::OnClickStartGame() {
 void PuzzleChooseDiffcultPanel::StartGame(bool restart) {
   if (isStarting || !IsShowing()) return;
   isStarting = true;
+  // Made now, they would come too late for the set-up and on top of the masks it makes.
+  maskPreparation.Stop();
   StartRoutine(PrepareAndStartGame(restart, strip->Index()));
 }
 
