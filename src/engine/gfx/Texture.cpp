@@ -173,9 +173,13 @@ void Texture::Upload(const Bitmap& bitmap, Vec2Int bottomLeft) {
 }
 
 void Texture::CopyFrom(const Texture& source, Vec2Int bottomLeft) {
+  CopyFrom(source, bottomLeft, source.size);
+}
+
+void Texture::CopyFrom(const Texture& source, Vec2Int bottomLeft, Vec2Int size) {
   source.BindFramebuffer();
   glBindTexture(GL_TEXTURE_2D, object.Name());
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, bottomLeft.x, bottomLeft.y, 0, 0, source.size.x, source.size.y);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, bottomLeft.x, bottomLeft.y, 0, 0, size.x, size.y);
   opaque = opaque && source.opaque;
   mipmapsStale = mipmapped;
 }

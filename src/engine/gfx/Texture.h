@@ -55,8 +55,10 @@ public:
 
   // Replaces the pixels of an Rgba8 or Alpha8 texture from `bottomLeft` on.
   void Upload(const Bitmap& bitmap, Vec2Int bottomLeft = {});
-  // The same for any format, with the pixels of another texture of that format.
+  // The same for any format, with the pixels of another texture of that format: all of them, or those of its bottom
+  // left `size`.
   void CopyFrom(const Texture& source, Vec2Int bottomLeft);
+  void CopyFrom(const Texture& source, Vec2Int bottomLeft, Vec2Int size);
   Bitmap ReadPixels() const;
 
   // For the drawing code of this folder.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/gfx/Graphics.h"
+#include "engine/platform/Device.h"
+
 namespace tesselko {
 namespace {
 
@@ -31,6 +34,13 @@ MaskQuality MaskQuality::For(const Device& device, Vec2Int boardCells) {
     return {Vec2Int(LowEndTexturePixels), std::max(1, LowEndTexturePixels / std::max(boardCells.x, boardCells.y))};
   }
   return {Vec2Int(HighEndTexturePixels), HighEndPixelResolution(boardCells.x * boardCells.y)};
+}
+
+MaskQuality MaskQuality::ForThisDevice(Vec2Int boardCells) {
+  return For({.systemMemoryMegabytes = engine::Device::Info().memoryMegabytes,
+              .graphicsMemoryMegabytes = Graphics::Device().memoryMegabytes,
+              .maxTextureSize = Graphics::Device().maxTextureSize},
+             boardCells);
 }
 
 }  // namespace tesselko

@@ -19,6 +19,8 @@ struct MaskQuality {
   int pixelResolution = 0;
 
   static MaskQuality For(const Device& device, Vec2Int boardCells);
+  // On the device the game runs on.
+  static MaskQuality ForThisDevice(Vec2Int boardCells);
 };
 
 }  // namespace tesselko

@@ -25,6 +25,12 @@ public:
 
   Cutout CutoutOf(Vec2Int cell, const Rect& atlasRect) const;
 
+  // Makes the textures for a puzzle of that size, which its set-up then takes in place of new ones, and gives up those
+  // made for another. Some drivers take longer to find the memory of a large texture than to draw into it, and this
+  // lets the wait fall where the player is choosing, not where the loading bar stands still.
+  static void Prepare(Vec2Int boardCells, const MaskQuality& quality);
+  static void ReleasePrepared();
+
 private:
   struct Tile {
     MaterialPtr material;

@@ -8,8 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/core/WallClock.h"
-#include "engine/gfx/Graphics.h"
-#include "engine/platform/Device.h"
 #include "puzzle/board/SavedGameCheck.h"
 #include "saves/Settings.h"
 
@@ -19,10 +17,7 @@ namespace {
 namespace Tuning = Settings::PuzzleSettings;
 
 MaskQuality ConfigureMaskQualityForDevice(Vec2Int boardCells) {
-  const MaskQuality quality = MaskQuality::For({.systemMemoryMegabytes = Device::Info().memoryMegabytes,
-                                                .graphicsMemoryMegabytes = Graphics::Device().memoryMegabytes,
-                                                .maxTextureSize = Graphics::Device().maxTextureSize},
-                                               boardCells);
+  const MaskQuality quality = MaskQuality::ForThisDevice(boardCells);
   Tuning::MaxMaskTextureSize() = quality.maxMaskTextureSize;
   Tuning::PuzzlePiecePixelResolution() = quality.pixelResolution;
   return quality;

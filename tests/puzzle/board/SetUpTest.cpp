@@ -4,6 +4,7 @@
 #include "framework/tween/ScaleTween.h"
 #include "puzzle/effects/PuzzlePieceAnimation.h"
 #include "saves/GameState.h"
+#include "saves/Settings.h"
 #include "saves/SettingsGameManager.h"
 
 namespace tesselko {
@@ -129,6 +130,59 @@ TEST_F(BoardSetUp, AnAtlasOfSeveralTilesGivesEachPieceItsOwnMask) {
   EXPECT_GT(cutout.maskRect.y, 0.5f);
   EXPECT_EQ(mask.At({30, 30}).r, 1);
   EXPECT_EQ(mask.At({57, 30}).r, 0);
+}
+
+// The masks are drawn in bands about the outlines, and must come out as if every pixel had been drawn in full.
+TEST_F(BoardSetUp, MasksAreAsIfBlurredAndBevelledEverywhere) {
+  // More rows than are drawn at a time.
+  constexpr int Side = 5;
+  constexpr int Resolution = 336;
+  constexpr float EffectSize = 0.025f;
+  PuzzleMeshDataJob job(std::make_shared<PuzzleData>(Cut(Side)), Settings::PuzzleSettings::PointsPerEdge, 0.25f);
+  for (int index = 0; index < job.PieceCount(); ++index) job.Execute(index);
+  constexpr MaskQuality Quality{.maxMaskTextureSize = {8192, 8192}, .pixelResolution = Resolution};
+  PieceMasks::Prepare(Vec2Int(Side), Quality);
+  const std::size_t preparedBytes = Graphics::Stats().textureBytes;
+  const PieceMasks masks(job, Vec2Int(Side), Quality, EffectSize);
+  // Made of the prepared textures, of which it gave back the one it drew each row in.
+  EXPECT_LT(Graphics::Stats().textureBytes, preparedBytes);
+  const MaterialPtr material = masks.CutoutOf({0, 0}, job.GetMaskRect(0)).material;
+  const TexturePtr mask = material->GetTexture("_MaskTex");
+  const TexturePtr effectMap = material->GetTexture("_EffectTex");
+
+  Mesh outlines;
+  for (int index = 0; index < job.PieceCount(); ++index)
+    outlines.Append(job.GetOutline(index), job.GetCellOrigin(index));
+  const TexturePtr sharp = Texture::Create(mask->Size(), PixelFormat::R8);
+  const MaterialPtr white = Material::Create("Unlit/Color");
+  white->SetColor("_Color", Color::White());
+  Graphics::Clear(sharp, Color::Clear());
+  Graphics::DrawMesh(sharp, Rect::FromMinSize({}, job.MeshSize()), outlines, *white);
+  const TexturePtr blurred = Texture::Create(mask->Size(), PixelFormat::R8);
+  const MaterialPtr blur = Material::Create("Tesselko/Blur");
+  const float radius = Settings::PuzzleSettings::BlurMaskSize * Resolution / static_cast<float>(mask->Width());
+  blur->SetFloat("_BlurX", radius);
+  blur->SetFloat("_BlurY", radius);
+  Graphics::Blit(sharp, blurred, blur.get());
+  const TexturePtr bevelled = Texture::Create(effectMap->Size(), PixelFormat::Rg8);
+  const MaterialPtr bevel = Material::Create("Tesselko/Effect");
+  bevel->SetTexture("_MaskTex", mask);
+  bevel->SetFloat("_EffectSize", EffectSize / Side);
+  Graphics::Blit(mask, bevelled, bevel.get());
+
+  const auto largestDifference = [](const Bitmap& made, const Bitmap& expected) {
+    int largest = 0;
+    for (std::size_t at = 0; at < made.pixels.size(); ++at) {
+      largest = std::max(largest, std::abs(made.pixels[at] - expected.pixels[at]));
+    }
+    return largest;
+  };
+  const Bitmap madeMask = mask->ReadPixels();
+  EXPECT_LE(largestDifference(madeMask, blurred->ReadPixels()), 2);
+  EXPECT_EQ(largestDifference(effectMap->ReadPixels(), bevelled->ReadPixels()), 0);
+  // Both have edges to compare.
+  EXPECT_EQ(madeMask.At(Vec2Int(Resolution / 2)).r, 1);
+  EXPECT_EQ(madeMask.At({2, 2}).r, 0);
 }
 
 TEST_F(BoardSetUp, FinalTouchLeavesOnlyTheMissingPieces) {

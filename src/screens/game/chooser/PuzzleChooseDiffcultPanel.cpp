@@ -15,9 +15,11 @@
 #include "framework/menu/MenuController.h"
 #include "framework/popups/RestartGamePopup.h"
 #include "framework/popups/ToastPopup.h"
+#include "framework/repositories/DataHandler.h"
 #include "framework/tween/TweenBase.h"
 #include "framework/util/SaveShareUtils.h"
 #include "progress/tutorials/NewbeeManager.h"
+#include "puzzle/board/PieceMasks.h"
 #include "saves/SaveAppService.h"
 #include "saves/SaveGameService.h"
 #include "saves/Settings.h"
@@ -39,6 +41,8 @@ constexpr Seconds RestartDelay = 0.5f;
 // The bar cannot know how long loading takes: it goes most of the way and waits there.
 constexpr float BarWaitingValue = 0.9f;
 constexpr Seconds BarFillTime = 2;
+// Long enough to pass over the counts that the player only scrolls through.
+constexpr Seconds MaskPreparationDelay = 0.3f;
 
 int LastChosenIndex() {
   const int index = Preferences::GetInt(LastPlayedDifficultyIndexKey);
@@ -88,6 +92,8 @@ void PuzzleChooseDiffcultPanel::Awake() {
   sharePicBtn->onClick.Connect(*this, &PuzzleChooseDiffcultPanel::OnPicShareClick);
   strip->onIndexChanged.Connect(*this, [this](int index) {
     txtRewardCount->SetText(std::to_string(Settings::PuzzleSettings::DiamandRewardList[index]));
+    maskPreparation.Stop();
+    maskPreparation = StartRoutine(PrepareMasks(index));
   });
 }
 
@@ -132,6 +138,8 @@ void PuzzleChooseDiffcultPanel::Open(AnyOpenData openData) {
 
 void PuzzleChooseDiffcultPanel::Close(bool animate) {
   CancelPendingStart();
+  // The game, if one was started, has its masks by now.
+  PieceMasks::ReleasePrepared();
   MenuOverlay::Close(animate);
 }
 
@@ -157,6 +165,18 @@ void PuzzleChooseDiffcultPanel::BackToMainCanvas() {
   MenuController::SwitchBackToCanvas(Canvases::GameplayMenuControllerName(), isCollection && cameFromSubView
                                                                                  ? Canvases::SubViewControllerName()
                                                                                  : Canvases::MainMenuControllerName());
+}
+
+// The game's set-up then finds its masks' textures made.
+Routine PuzzleChooseDiffcultPanel::PrepareMasks(int difficultIndex) {
+  co_await WaitRealtime(MaskPreparationDelay);
+  const DataHandler* content = DataHandler::Instance();
+  if (!content) co_return;
+  const PuzzleSettings& cut = content->PuzzleSettingsObjects().at(difficultIndex)->puzzleSettings;
+  const Vec2Int boardCells{cut.columns, cut.rows};
+  // The room that the game makes for them as it begins.
+  if (auto* textures = TextureService::Instance()) textures->TrimCache();
+  PieceMasks::Prepare(boardCells, MaskQuality::ForThisDevice(boardCells));
 }
 
 // ---- The picture
@@ -214,6 +234,8 @@ void PuzzleChooseDiffcultPanel::OnClickStartGame() {
 void PuzzleChooseDiffcultPanel::StartGame(bool restart) {
   if (isStarting || !IsShowing()) return;
   isStarting = true;
+  // Made now, they would come too late for the set-up and on top of the masks it makes.
+  maskPreparation.Stop();
   StartRoutine(PrepareAndStartGame(restart, strip->Index()));
 }
 

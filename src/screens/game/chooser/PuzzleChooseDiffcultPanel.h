@@ -43,6 +43,7 @@ protected:
 
 private:
   void ChooseDefaultIndex();
+  Routine PrepareMasks(int difficultIndex);
   void GetBigTexture();
   Routine DownloadBigTexture();
   void ShowBigTexture(TexturePtr texture);
@@ -62,6 +63,7 @@ private:
   // The picture that the game will use. Null while it is on its way, and when that failed.
   TexturePtr cacheTexture;
   TaskHandle bigTextureDownload;
+  TaskHandle maskPreparation;
   // Raised by every cancellation.
   int loadVersion = 0;
   bool isStarting = false;
