@@ -31,6 +31,27 @@ TEST_F(BannerAdTest, AnEarlyRequestShowsItCentredAboveTheBottomEdge) {
   EXPECT_FALSE(IsBannerOnScreen());
 }
 
+// Made on a wide window and shown on a tall one, or the other way round, it stays whole and centred on the screen, as
+// far above the bottom edge as it was made, and of the size that suits the screen it is on.
+TEST_F(BannerAdTest, AWindowThatChangesShapeKeepsItCentredAboveTheBottomEdge) {
+  for (const auto& [made, shown] :
+       {std::pair{Vec2Int{2000, 1100}, Vec2Int{1080, 1920}}, std::pair{Vec2Int{1080, 1920}, Vec2Int{2000, 1100}}}) {
+    options.size = made;
+    Relaunch();
+    Ads().ShowBannerAd();
+    AwaitNode("PlaceholderBanner/Strip");
+    Host().Resize(shown);
+    RunFor(1);
+    const Rect strip = AwaitNode("PlaceholderBanner/Strip").WorldRect();
+    const float dp = Service().ScreenDensity();
+    const Vec2 bottomLeft = Screen::FromWorld(strip.Min());
+    EXPECT_NEAR(strip.Center().x, 0, 0.01) << shown.x;
+    EXPECT_NEAR(bottomLeft.y / dp, 8, 0.5) << shown.x;
+    EXPECT_GE(bottomLeft.x, 0) << shown.x;
+    EXPECT_NEAR(strip.width * Screen::PixelsPerWorldUnit() / dp, BannerSizeDp(Service().IsTablet()).x, 0.5) << shown.x;
+  }
+}
+
 TEST_F(BannerAdTest, ItCountsOnlyOnScreenAndReportsEveryTwentieth) {
   Preferences::SetInt(AnalyticCounters::BannersShown, 18);
   Preferences::SetInt(AnalyticCounters::BannerLoadFailures, 4);

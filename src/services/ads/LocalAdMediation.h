@@ -50,8 +50,12 @@ public:
 private:
   struct Banner {
     std::string unit;
-    // Pixels from the top left.
+    // Pixels from the top left, for a screen of `areaScreen`.
     Rect area;
+    Vec2Int areaScreen;
+    // From the bottom of the screen to the banner's lower edge. A window that changes shape keeps it there, centred
+    // and of the size that suits the new shape, as a real banner laid out again would be.
+    float bottomGapDp = 0;
     bool wanted = false;
     bool refreshing = true;
     bool hasAd = false;
@@ -62,6 +66,7 @@ private:
   Task<bool> Fetch();
   Task<> RunBanner();
   void PresentBanner();
+  void FitBannerToScreen();
   Task<> RunFullScreen(AdFormat format, std::string unit, bool wasLoaded);
   void Pay(AdFormat format, const std::string& unit);
 
