@@ -76,7 +76,8 @@ bool LocalAdMediation::IsTablet() const {
 void LocalAdMediation::CreateBanner(const std::string& unit, const BannerOptions& options) {
   if (!banner.unit.empty()) return;
   banner.unit = unit;
-  banner.area = Rect::FromMinSize(options.topLeftDp * ScreenDensity(), BannerSizeDp(IsTablet()) * ScreenDensity());
+  banner.sizeDp = BannerSizeDp(IsTablet());
+  banner.area = Rect::FromMinSize(options.topLeftDp * ScreenDensity(), banner.sizeDp * ScreenDensity());
   banner.areaScreen = Screen::Size();
   banner.bottomGapDp = (static_cast<float>(Screen::Size().y) - banner.area.YMax()) / ScreenDensity();
   tasks.Start(RunBanner());
@@ -159,7 +160,8 @@ void LocalAdMediation::FitBannerToScreen() {
   if (screen == banner.areaScreen) return;
   banner.areaScreen = screen;
   const float density = ScreenDensity();
-  const Vec2 size = BannerSizeDp(IsTablet()) * density;
+  const Vec2 made = banner.sizeDp * density;
+  const Vec2 size = made * std::min(static_cast<float>(screen.x) / made.x, 1.0f);
   const Vec2 topLeft{(static_cast<float>(screen.x) - size.x) / 2, screen.y - banner.bottomGapDp * density - size.y};
   banner.area = Rect::FromMinSize(glm::max(topLeft, Vec2{}), size);
   if (banner.view) PlaceholderAdLayout::PlaceBanner(*banner.view, banner.area);

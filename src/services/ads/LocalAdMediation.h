@@ -53,8 +53,9 @@ private:
     // Pixels from the top left, for a screen of `areaScreen`.
     Rect area;
     Vec2Int areaScreen;
-    // From the bottom of the screen to the banner's lower edge. A window that changes shape keeps it there, centred
-    // and of the size that suits the new shape, as a real banner laid out again would be.
+    // Of the banner as it was made, and from the bottom of the screen to its lower edge. A window that changes shape
+    // keeps it there, centred, and narrowed if the window is no longer wide enough.
+    Vec2 sizeDp;
     float bottomGapDp = 0;
     bool wanted = false;
     bool refreshing = true;
