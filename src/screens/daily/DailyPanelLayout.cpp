@@ -23,7 +23,10 @@ protected:
   void OnRectChanged() override { Fit(); }
 
 private:
-  void Fit() { GetNode().SetHeight(BannerHeight(GetNode().Size().x)); }
+  // Until the list has spanned the row, it has no width of its own.
+  void Fit() {
+    if (GetNode().Size().x > 0) GetNode().SetHeight(BannerHeight(GetNode().Size().x));
+  }
 };
 
 void BuildMonthHeader(Node& node) {

@@ -67,6 +67,7 @@ void LibraryPageView::OnRectChanged() {
 // Pages are as wide as the carousel.
 void LibraryPageView::FitToWidth() {
   const float width = GetNode().Size().x;
+  if (width <= 0) return;
   GetNode().SetHeight(BannerHeight(width));
   if (!mLoopListView->IsInitialized() || std::exchange(pagesWidth, width) == width) return;
   const int row = std::max(mLoopListView->RowAt(1), 0);
