@@ -31,6 +31,32 @@ TEST_F(BannerAdTest, AnEarlyRequestShowsItCentredAboveTheBottomEdge) {
   EXPECT_FALSE(IsBannerOnScreen());
 }
 
+// Made on a wide window and shown on a tall one, or the other way round, it stays centred on the screen and as far
+// above the bottom edge as it was made, with the size it was made with as far as the screen is wide enough for it.
+TEST_F(BannerAdTest, AWindowThatChangesShapeKeepsItCentredAboveTheBottomEdge) {
+  struct Turn {
+    Vec2Int made, shown;
+    float widthDp;
+  };
+  for (const auto& [made, shown, widthDp] :
+       {Turn{{1080, 1920}, {2000, 1100}, 320}, Turn{{2000, 1100}, {1080, 1920}, 0}}) {
+    options.size = made;
+    Relaunch();
+    Ads().ShowBannerAd();
+    const float madeAspect = AwaitNode("PlaceholderBanner/Strip").WorldRect().Size().x /
+                             AwaitNode("PlaceholderBanner/Strip").WorldRect().Size().y;
+    Host().Resize(shown);
+    RunFor(1);
+    const Rect strip = AwaitNode("PlaceholderBanner/Strip").WorldRect();
+    const float dp = Service().ScreenDensity();
+    const float width = strip.width * Screen::PixelsPerWorldUnit();
+    EXPECT_NEAR(strip.Center().x, 0, 0.01) << shown.x;
+    EXPECT_NEAR(Screen::FromWorld(strip.Min()).y / dp, 8, 0.5) << shown.x;
+    EXPECT_NEAR(width, widthDp > 0 ? widthDp * dp : shown.x, 0.5) << shown.x;
+    EXPECT_NEAR(strip.width / strip.height, madeAspect, 0.01) << shown.x;
+  }
+}
+
 TEST_F(BannerAdTest, ItCountsOnlyOnScreenAndReportsEveryTwentieth) {
   Preferences::SetInt(AnalyticCounters::BannersShown, 18);
   Preferences::SetInt(AnalyticCounters::BannerLoadFailures, 4);

@@ -4,6 +4,8 @@
 #include "content/catalogue/CategoryPictureLocalData.h"
 #include "content/pictures/TextureService.h"
 #include "play/HomeScenario.h"
+#include "screens/home/banner/BannerLayout.h"
+#include "screens/home/banner/LibraryPageView.h"
 #include "screens/home/chips/ChipLayout.h"
 #include "screens/home/chips/LibraryCategoryGridView.h"
 #include "screens/home/tiles/CollectionsPictureItemComponent.h"
@@ -282,6 +284,30 @@ TEST_F(HomeList, RowsFollowAWindowTurnedOnItsSideAndBack) {
     }
   }
   EXPECT_GT(seen, 0u);
+}
+
+// The banner, put away with its tab while the window turned, comes back with pages as wide as it is.
+TEST_F(HomeList, TheBannerFollowsAWindowThatTurnedWhileAnotherTabWasOpen) {
+  AwaitHome();
+  Scroll(-0.5f);
+  const auto expectPagesToFit = [](const char* when) {
+    const auto banners = WithinReach<LibraryPageView>(Home().GetNode());
+    ASSERT_EQ(banners.size(), 1u) << when;
+    const Node& banner = banners[0]->GetNode();
+    const auto pages = WithinReach<ListItem>(banner);
+    ASSERT_FALSE(pages.empty()) << when;
+    for (const auto* page : pages) EXPECT_NEAR(page->GetNode().Size().x, banner.Size().x, 0.01) << when;
+    EXPECT_NEAR(banner.Size().y, BannerHeight(banner.Size().x), 0.01) << when;
+  };
+  for (const Vec2Int& size : {Vec2Int{2000, 1100}, Vec2Int{1080, 1920}}) {
+    TapText("Daily");
+    RunFor(1);
+    Host().Resize(size);
+    RunFor(1);
+    TapText("Home");
+    RunFor(1);
+    expectPagesToFit(size.x > size.y ? "wide" : "tall");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,20 @@ constexpr float CountMarkSize = 44;
 constexpr float CountMargin = Theme::Margin + ArrowSize + Theme::Gap / 2;
 constexpr float PressedMonthScale = 0.98f;
 
+// Keeps the card of the day as high as the home tab's, at whatever width the window has, also when its row was put
+// away while the window changed.
+class BannerRowHeight : public Component {
+protected:
+  void OnEnable() override { Fit(); }
+  void OnRectChanged() override { Fit(); }
+
+private:
+  // Until the list has spanned the row, it has no width of its own.
+  void Fit() {
+    if (GetNode().Size().x > 0) GetNode().SetHeight(BannerHeight(GetNode().Size().x));
+  }
+};
+
 void BuildMonthHeader(Node& node) {
   node.SetHeight(MonthHeight);
   // Opaque, because pictures scroll by beneath the pinned copy.
@@ -58,6 +72,7 @@ void BuildDailyPanel(Node& node) {
   view.mLoopListView->AddTemplate({DailyTreeScrollView::MonthRow, BuildMonthHeader});
   view.mLoopListView->AddTemplate({DailyTreeScrollView::HeadCardRow, [&list](Node& row) {
                                      row.SetHeight(BannerHeight(list.Size().x));
+                                     row.Add<BannerRowHeight>();
                                      BuildDailyCard(row);
                                    }});
   // Inside the list, so that a drag which begins on it scrolls.

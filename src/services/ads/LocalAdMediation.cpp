@@ -76,7 +76,10 @@ bool LocalAdMediation::IsTablet() const {
 void LocalAdMediation::CreateBanner(const std::string& unit, const BannerOptions& options) {
   if (!banner.unit.empty()) return;
   banner.unit = unit;
-  banner.area = Rect::FromMinSize(options.topLeftDp * ScreenDensity(), BannerSizeDp(IsTablet()) * ScreenDensity());
+  banner.sizeDp = BannerSizeDp(IsTablet());
+  banner.area = Rect::FromMinSize(options.topLeftDp * ScreenDensity(), banner.sizeDp * ScreenDensity());
+  banner.areaScreen = Screen::Size();
+  banner.bottomGapDp = (static_cast<float>(Screen::Size().y) - banner.area.YMax()) / ScreenDensity();
   tasks.Start(RunBanner());
 }
 
@@ -138,6 +141,7 @@ Task<> LocalAdMediation::RunBanner() {
     // Only time on screen counts towards the next refresh.
     for (Seconds shown = 0; shown < BannerRefreshInterval;) {
       co_await NextFrame();
+      FitBannerToScreen();
       if (banner.wanted && banner.refreshing) shown += Time::UnscaledDelta();
     }
   }
@@ -145,9 +149,22 @@ Task<> LocalAdMediation::RunBanner() {
 
 void LocalAdMediation::PresentBanner() {
   if (!banner.wanted || !banner.hasAd) return;
+  FitBannerToScreen();
   if (!banner.view) banner.view = PlaceholderAdLayout::BuildBanner(banner.area);
   banner.view->SetActive(true);
   if (!std::exchange(banner.isPaidFor, true)) Pay(AdFormat::Banner, banner.unit);
+}
+
+void LocalAdMediation::FitBannerToScreen() {
+  const Vec2Int screen = Screen::Size();
+  if (screen == banner.areaScreen) return;
+  banner.areaScreen = screen;
+  const float density = ScreenDensity();
+  const Vec2 made = banner.sizeDp * density;
+  const Vec2 size = made * std::min(static_cast<float>(screen.x) / made.x, 1.0f);
+  const Vec2 topLeft{(static_cast<float>(screen.x) - size.x) / 2, screen.y - banner.bottomGapDp * density - size.y};
+  banner.area = Rect::FromMinSize(glm::max(topLeft, Vec2{}), size);
+  if (banner.view) PlaceholderAdLayout::PlaceBanner(*banner.view, banner.area);
 }
 
 Task<> LocalAdMediation::RunFullScreen(AdFormat format, std::string unit, bool wasLoaded) {

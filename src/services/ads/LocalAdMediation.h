@@ -50,8 +50,13 @@ public:
 private:
   struct Banner {
     std::string unit;
-    // Pixels from the top left.
+    // Pixels from the top left, for a screen of `areaScreen`.
     Rect area;
+    Vec2Int areaScreen;
+    // Of the banner as it was made, and from the bottom of the screen to its lower edge. A window that changes shape
+    // keeps it there, centred, and narrowed if the window is no longer wide enough.
+    Vec2 sizeDp;
+    float bottomGapDp = 0;
     bool wanted = false;
     bool refreshing = true;
     bool hasAd = false;
@@ -62,6 +67,7 @@ private:
   Task<bool> Fetch();
   Task<> RunBanner();
   void PresentBanner();
+  void FitBannerToScreen();
   Task<> RunFullScreen(AdFormat format, std::string unit, bool wasLoaded);
   void Pay(AdFormat format, const std::string& unit);
 

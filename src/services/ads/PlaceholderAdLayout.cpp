@@ -20,14 +20,19 @@ FullScreen BuildFullScreen(AdFormat format) {
 
 Node& BuildBanner(const Rect& area) {
   Node& root = AddCanvas("PlaceholderBanner", Layer::Banner);
-  // As shares of the screen, so that it keeps its place when the window is resized.
-  const Vec2 bottomLeft = Vec2{area.x, Screen::Size().y - area.YMax()} / Screen::Size();
-  Node& strip = root.AddChild("Strip").SetAnchors(bottomLeft, bottomLeft + area.Size() / Screen::Size());
-  strip.SetOffsets({}, {}).Add<Image>(AccentTint).SetCornerRadius(16);
+  Node& strip = root.AddChild("Strip");
+  strip.Add<Image>(AccentTint).SetCornerRadius(16);
   strip.AddChild("Label")
       .Stretch(Insets::All(8))
       .Add<Text>(Localize("Placeholder ad"), TextStyle{.face = FontFace::Display, .size = 36, .bold = true}, QuietInk);
+  PlaceBanner(root, area);
   return root;
+}
+
+// As shares of the screen, so that it keeps its place while the window keeps its size.
+void PlaceBanner(Node& banner, const Rect& area) {
+  const Vec2 bottomLeft = Vec2{area.x, Screen::Size().y - area.YMax()} / Screen::Size();
+  banner.Find("Strip")->SetAnchors(bottomLeft, bottomLeft + area.Size() / Screen::Size()).SetOffsets({}, {});
 }
 
 }  // namespace tesselko::PlaceholderAdLayout

@@ -19,5 +19,7 @@ FullScreen BuildFullScreen(AdFormat format);
 
 // `area` is in pixels from the top left of the screen.
 Node& BuildBanner(const Rect& area);
+// Moves a banner that BuildBanner made.
+void PlaceBanner(Node& banner, const Rect& area);
 
 }  // namespace tesselko::PlaceholderAdLayout

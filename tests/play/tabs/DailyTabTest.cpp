@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 #include "play/tabs/TabScenario.h"
 #include "screens/daily/TreeViewItemHead.h"
+#include "screens/home/banner/BannerLayout.h"
 #include "screens/home/banner/LibraryPageDailyItemView.h"
 
 namespace tesselko {
@@ -113,6 +114,22 @@ TEST_F(DailyTabTest, ALateAnswerReplacesYesterdaysCardEvenWhileTheTabIsHidden) {
   EXPECT_TRUE(card->mImageSelect->GetTexture());
   EXPECT_NE(card->mImageSelect->GetTexture(), stale);
   EXPECT_EQ(InView().at(0)->ItemData()->mSDailyPicItemData->UnitDay, 18);
+}
+
+// The card of the day keeps the home banner's height through a turned window, in view or not.
+TEST_F(DailyTabTest, TheCardOfTheDayFollowsTheWindowOnTheTabAndOffIt) {
+  OpenTab("Daily");
+  for (const bool onTab : {true, false}) {
+    for (const Vec2Int& size : {Vec2Int{2000, 1100}, Vec2Int{1080, 1920}}) {
+      if (!onTab) OpenTab("MyPuzzles");
+      Host().Resize(size);
+      RunFor(1);
+      if (!onTab) OpenTab("Daily");
+      const Node& card = InView<LibraryPageDailyItemView>().at(0)->GetNode();
+      EXPECT_NEAR(card.Size().y, BannerHeight(card.Size().x), 0.01) << onTab << " " << size.x;
+      EXPECT_LT(card.Size().y, AwaitNode("DailyPanel").Size().y / 2) << onTab << " " << size.x;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/home/banner/BannerLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/WallClock.h"
 #include "engine/ui/Gradient.h"
 #include "framework/controls/NestedScrollRect.h"
@@ -14,6 +16,8 @@ namespace tesselko {
 namespace {
 
 constexpr float CardAspect = 2.2f;
+// A window on its side is far wider than a phone, and the cards would take most of its height.
+constexpr float TallestCard = 640;
 // Of the daily card's width, the share left of the picture.
 constexpr float DateShare = 0.38f;
 constexpr float PictureInset = 14;
@@ -54,7 +58,7 @@ void BuildDot(Node& dot) {
 }  // namespace
 
 float BannerHeight(float rowWidth) {
-  return (rowWidth - 2 * Theme::Margin) / CardAspect;
+  return std::min((rowWidth - 2 * Theme::Margin) / CardAspect, TallestCard);
 }
 
 void BuildDailyCard(Node& node) {

@@ -46,6 +46,8 @@ void LibraryPageView::RefreshDataIfNeeded() {
 
 void LibraryPageView::OnEnable() {
   timeOnPage = 0;
+  // Put away with its tab or in the list's pool, it heard nothing of a resized window.
+  FitToWidth();
   RefreshDataIfNeeded();
 }
 
@@ -58,10 +60,16 @@ void LibraryPageView::Update() {
   snap->SetTarget(snap->NearestRow() + 1);
 }
 
-// Pages are as wide as the carousel.
 void LibraryPageView::OnRectChanged() {
-  GetNode().SetHeight(BannerHeight(GetNode().Size().x));
-  if (!mLoopListView->IsInitialized()) return;
+  FitToWidth();
+}
+
+// Pages are as wide as the carousel.
+void LibraryPageView::FitToWidth() {
+  const float width = GetNode().Size().x;
+  if (width <= 0) return;
+  GetNode().SetHeight(BannerHeight(width));
+  if (!mLoopListView->IsInitialized() || std::exchange(pagesWidth, width) == width) return;
   const int row = std::max(mLoopListView->RowAt(1), 0);
   mLoopListView->Refresh();
   mLoopListView->MoveTo(row);

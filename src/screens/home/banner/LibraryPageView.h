@@ -35,12 +35,15 @@ private:
   ListItem* OnGetItemByIndex(int pageIndex);
   void OnEndDrag();
   void OnSnapNearestChanged(int row);
+  void FitToWidth();
 
   // Each once; never empty.
   std::vector<BannerPagePtr> pages{std::make_shared<HomeBannerCategoryItemViewData>()};
   // Over the carousel's whole life.
   int bannerRetryCount = 0;
   Seconds timeOnPage = 0;
+  // The width that the pages were last laid out for.
+  float pagesWidth = 0;
   TaskHandle request;
 };
 
