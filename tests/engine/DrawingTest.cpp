@@ -151,6 +151,31 @@ TEST_F(Drawing, ClipsAndFadesAlsoLargeOpaquePictures) {
   EXPECT_THAT(At(395, 5), LooksLike(Green));
 }
 
+// The background is left out only under an opaque quad over every pixel, so nothing of the last picture remains.
+TEST_F(Drawing, EveryPictureStartsFromItsBackground) {
+  struct Case {
+    Rect area;
+    Color tint;
+    bool clipped;
+    Color atRightEdge;
+  };
+  const Case cases[]{{Whole, Color::White(), false, Red},
+                     {{-5, -5, Side + 10, Side + 10}, Color::White(), false, Red},
+                     {{0, 0, Side - 1, Side}, Color::White(), false, Blue},
+                     {Whole, Color::White().WithAlpha(0.5f), false, Color{0.5f, 0, 0.5f}},
+                     {Whole, Color::White(), true, Blue}};
+  for (const auto& [area, tint, clipped, atRightEdge] : cases) {
+    Begin();
+    Add(Whole, nullptr, Green);
+    End();
+    batcher->Begin(target, Whole, Blue);
+    if (clipped) batcher->SetClip(Rect{0, 0, Side - 1, Side});
+    Add(area, Flat(Red), tint);
+    End();
+    EXPECT_THAT(At(Side - 1, Side / 2), LooksLike(atRightEdge)) << area.width << " wide, alpha " << tint.a;
+  }
+}
+
 TEST_F(Drawing, RoundedBoxesAreFilledOutlinedOrBlurred) {
   Begin();
   Add({0, 0, 100, 100}, Flat(Red), Color::White(), Vec3{30, 0, 0});

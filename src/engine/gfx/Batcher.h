@@ -54,6 +54,7 @@ private:
   };
 
   Vec2 ToPixels(Vec2 worldPoint) const;
+  bool Covers(std::span<const Vertex> vertices) const;
   std::size_t BatchFor(State state, const Rect& bounds);
   void SendGeometry();
 
@@ -63,6 +64,8 @@ private:
   Color background;
   Rect visible;
   Pixels clipPixels;
+  // An opaque quad over the whole target, which makes clearing it first a waste.
+  bool firstHidesBackground = false;
 
   std::vector<Batch> batches;
   // Indices into `batches`, in the order of drawing.
