@@ -104,6 +104,30 @@ TEST_F(Drawing, QuadsJoinEarlierBatchesOnlyWhereTheOrderCannotShow) {
   EXPECT_THAT(At(5, 5), LooksLike(Red));
 }
 
+// A batch stands in the way only where its quads are, not everywhere between them.
+TEST_F(Drawing, QuadsJoinPastTheGapsOfALaterBatch) {
+  struct Case {
+    Rect last;
+    int drawCalls;
+    Vec2Int red;
+    Vec2Int green;
+  };
+  const auto red = Flat(Red);
+  const auto green = Flat(Green);
+  for (const auto& [last, drawCalls, atRed, atGreen] :
+       {Case{{100, 100, 10, 10}, 2, {105, 105}, {305, 305}}, Case{{302, 302, 4, 4}, 3, {303, 303}, {301, 301}}}) {
+    Begin();
+    Add({150, 150, 20, 20}, red);
+    Add({0, 0, 10, 10}, green);
+    Add({300, 300, 10, 10}, green);
+    Add(last, red);
+    End();
+    EXPECT_EQ(Graphics::Stats().drawCalls, drawCalls);
+    EXPECT_THAT(At(atRed.x, atRed.y), LooksLike(Red));
+    EXPECT_THAT(At(atGreen.x, atGreen.y), LooksLike(Green));
+  }
+}
+
 TEST_F(Drawing, PlainQuadsSlipBeneathAMaterialOnlyWhereTheOrderCannotShow) {
   const auto blue = Material::Create("Unlit/Color");
   blue->SetColor("_Color", Blue);

@@ -162,15 +162,33 @@ std::size_t Batcher::BatchFor(State state, const Rect& bounds) {
   for (std::size_t place = order.size(); place-- > oldest;) {
     Batch& batch = batches[order[place]];
     if (batch.state == state) {
-      batch.bounds = batch.bounds.Union(bounds);
+      batch.areas.Add(bounds);
       return order[place];
     }
-    if (batch.bounds.Overlaps(bounds)) break;
+    if (batch.areas.Overlap(bounds)) break;
     if (batch.state.material && !state.material) newPlace = place;
   }
   order.insert(order.begin() + newPlace, batches.size());
-  batches.push_back({std::move(state), bounds});
+  batches.push_back({std::move(state)});
+  batches.back().areas.Add(bounds);
   return batches.size() - 1;
+}
+
+void Batcher::Areas::Add(const Rect& area) {
+  all = count == 0 ? area : all.Union(area);
+  if (count < Most) {
+    parts[count++] = area;
+    return;
+  }
+  const auto size = [](const Rect& rect) { return rect.width * rect.height; };
+  const auto growth = [&](const Rect& part) { return size(part.Union(area)) - size(part); };
+  Rect& nearest = *std::ranges::min_element(parts, {}, growth);
+  nearest = nearest.Union(area);
+}
+
+bool Batcher::Areas::Overlap(const Rect& area) const {
+  return all.Overlaps(area) && std::ranges::any_of(parts.begin(), parts.begin() + count,
+                                                   [&](const Rect& part) { return part.Overlaps(area); });
 }
 
 void Batcher::SendGeometry() {
