@@ -29,6 +29,7 @@ BareLoop::BareLoop(const GamePanel& screen)
   geometry.SetVertices(vertices);
   geometry.SetIndices(indices);
   indexCount = indices.size();
+  lastVertex = vertices.size() - 1;
 }
 
 void BareLoop::Draw() const {
@@ -36,7 +37,7 @@ void BareLoop::Draw() const {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   pieceMaterial->GetShader().Use(Screen::WorldRect(), pieceMaterial.get(), picture.get());
-  geometry.Draw(0, indexCount);
+  geometry.Draw(0, indexCount, 0, lastVertex);
 }
 
 }  // namespace tesselko::bench

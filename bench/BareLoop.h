@@ -20,6 +20,7 @@ private:
   MaterialPtr pieceMaterial;
   gl::Geometry geometry;
   std::size_t indexCount = 0;
+  std::uint32_t lastVertex = 0;
 };
 
 }  // namespace tesselko::bench

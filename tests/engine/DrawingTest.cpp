@@ -104,6 +104,30 @@ TEST_F(Drawing, QuadsJoinEarlierBatchesOnlyWhereTheOrderCannotShow) {
   EXPECT_THAT(At(5, 5), LooksLike(Red));
 }
 
+// A batch stands in the way only where its quads are, not everywhere between them.
+TEST_F(Drawing, QuadsJoinPastTheGapsOfALaterBatch) {
+  struct Case {
+    Rect last;
+    int drawCalls;
+    Vec2Int red;
+    Vec2Int green;
+  };
+  const auto red = Flat(Red);
+  const auto green = Flat(Green);
+  for (const auto& [last, drawCalls, atRed, atGreen] :
+       {Case{{100, 100, 10, 10}, 2, {105, 105}, {305, 305}}, Case{{302, 302, 4, 4}, 3, {303, 303}, {301, 301}}}) {
+    Begin();
+    Add({150, 150, 20, 20}, red);
+    Add({0, 0, 10, 10}, green);
+    Add({300, 300, 10, 10}, green);
+    Add(last, red);
+    End();
+    EXPECT_EQ(Graphics::Stats().drawCalls, drawCalls);
+    EXPECT_THAT(At(atRed.x, atRed.y), LooksLike(Red));
+    EXPECT_THAT(At(atGreen.x, atGreen.y), LooksLike(Green));
+  }
+}
+
 TEST_F(Drawing, PlainQuadsSlipBeneathAMaterialOnlyWhereTheOrderCannotShow) {
   const auto blue = Material::Create("Unlit/Color");
   blue->SetColor("_Color", Blue);
@@ -149,6 +173,31 @@ TEST_F(Drawing, ClipsAndFadesAlsoLargeOpaquePictures) {
   EXPECT_THAT(At(9, 20), LooksLike(Blue));
   EXPECT_THAT(At(10, 320), LooksLike(Blue));
   EXPECT_THAT(At(395, 5), LooksLike(Green));
+}
+
+// The background is left out only under an opaque quad over every pixel, so nothing of the last picture remains.
+TEST_F(Drawing, EveryPictureStartsFromItsBackground) {
+  struct Case {
+    Rect area;
+    Color tint;
+    bool clipped;
+    Color atRightEdge;
+  };
+  const Case cases[]{{Whole, Color::White(), false, Red},
+                     {{-5, -5, Side + 10, Side + 10}, Color::White(), false, Red},
+                     {{0, 0, Side - 1, Side}, Color::White(), false, Blue},
+                     {Whole, Color::White().WithAlpha(0.5f), false, Color{0.5f, 0, 0.5f}},
+                     {Whole, Color::White(), true, Blue}};
+  for (const auto& [area, tint, clipped, atRightEdge] : cases) {
+    Begin();
+    Add(Whole, nullptr, Green);
+    End();
+    batcher->Begin(target, Whole, Blue);
+    if (clipped) batcher->SetClip(Rect{0, 0, Side - 1, Side});
+    Add(area, Flat(Red), tint);
+    End();
+    EXPECT_THAT(At(Side - 1, Side / 2), LooksLike(atRightEdge)) << area.width << " wide, alpha " << tint.a;
+  }
 }
 
 TEST_F(Drawing, RoundedBoxesAreFilledOutlinedOrBlurred) {

@@ -39,6 +39,13 @@ bool IsOpaque(const Vertex& vertex) {
   return vertex.color.a >= 1;
 }
 
+// One quad with its sides along the axes, bottom left, top left, top right, bottom right.
+bool IsUpright(std::span<const Vertex> quad) {
+  return quad.size() == VerticesPerQuad && quad[0].position.x == quad[1].position.x &&
+         quad[2].position.x == quad[3].position.x && quad[0].position.y == quad[3].position.y &&
+         quad[1].position.y == quad[2].position.y;
+}
+
 std::vector<std::uint32_t> QuadIndices(std::size_t quadCount) {
   std::vector<std::uint32_t> indices;
   indices.reserve(quadCount * IndicesPerQuad);
@@ -63,6 +70,7 @@ void Batcher::Begin(const TexturePtr& target, const Rect& view, Color background
   order.clear();
   runs.clear();
   added.clear();
+  firstHidesBackground = false;
   SetClip(std::nullopt);
 }
 
@@ -88,6 +96,9 @@ void Batcher::AddQuads(std::span<const Vertex> vertices, const TexturePtr& textu
                     !std::ranges::all_of(vertices, IsOpaque);
   }
   if (!state.shader) return;
+  if (batches.empty()) {
+    firstHidesBackground = !state.blended && state.clip == Pixels{0, 0, targetSize} && Covers(vertices);
+  }
 
   const std::size_t batch = BatchFor(std::move(state), bounds);
   batches[batch].vertexCount += vertices.size();
@@ -98,7 +109,11 @@ void Batcher::AddQuads(std::span<const Vertex> vertices, const TexturePtr& textu
 void Batcher::End() {
   SendGeometry();
   gl::BindTarget(target);
-  gl::ClearBoundTarget(background);
+  // The first batch stays first, as every later quad lies over it.
+  if (!firstHidesBackground) {
+    glDisable(GL_SCISSOR_TEST);
+    gl::ClearBoundTarget(background);
+  }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   std::size_t firstIndex = 0;
@@ -111,7 +126,8 @@ void Batcher::End() {
     shader->Use(view, material.get(), texture.get());
 
     const std::size_t indexCount = batch.vertexCount / VerticesPerQuad * IndicesPerQuad;
-    geometry->Draw(firstIndex, indexCount);
+    const std::size_t firstVertex = firstIndex / IndicesPerQuad * VerticesPerQuad;
+    geometry->Draw(firstIndex, indexCount, firstVertex, firstVertex + batch.vertexCount - 1);
     firstIndex += indexCount;
   }
   Global<gl::Counters>().statistics->drawCalls = static_cast<int>(batches.size());
@@ -125,6 +141,18 @@ Vec2 Batcher::ToPixels(Vec2 worldPoint) const {
   return (worldPoint - view.Min()) / view.Size() * Vec2{targetSize};
 }
 
+// Whether the vertices make one quad that reaches over the middle of every pixel of the target.
+bool Batcher::Covers(std::span<const Vertex> vertices) const {
+  constexpr float PixelMiddle = 0.5f;
+  constexpr float Margin = 0.25f;
+  if (!IsUpright(vertices)) return false;
+  const Rect bounds = BoundsOf(vertices);
+  const Vec2 min = ToPixels(bounds.Min());
+  const Vec2 max = ToPixels(bounds.Max());
+  return glm::all(glm::lessThan(min, Vec2{PixelMiddle - Margin})) &&
+         glm::all(glm::greaterThan(max, Vec2{targetSize} - (PixelMiddle - Margin)));
+}
+
 // A quad may join an earlier batch as long as it touches nothing that is drawn in between. On the same terms, a new
 // batch without a material slips beneath those with one, which then follow each other: their textures can be so large
 // that the software rasteriser has to stop and draw what it has whenever they come or go.
@@ -134,15 +162,33 @@ std::size_t Batcher::BatchFor(State state, const Rect& bounds) {
   for (std::size_t place = order.size(); place-- > oldest;) {
     Batch& batch = batches[order[place]];
     if (batch.state == state) {
-      batch.bounds = batch.bounds.Union(bounds);
+      batch.areas.Add(bounds);
       return order[place];
     }
-    if (batch.bounds.Overlaps(bounds)) break;
+    if (batch.areas.Overlap(bounds)) break;
     if (batch.state.material && !state.material) newPlace = place;
   }
   order.insert(order.begin() + newPlace, batches.size());
-  batches.push_back({std::move(state), bounds});
+  batches.push_back({std::move(state)});
+  batches.back().areas.Add(bounds);
   return batches.size() - 1;
+}
+
+void Batcher::Areas::Add(const Rect& area) {
+  all = count == 0 ? area : all.Union(area);
+  if (count < Most) {
+    parts[count++] = area;
+    return;
+  }
+  const auto size = [](const Rect& rect) { return rect.width * rect.height; };
+  const auto growth = [&](const Rect& part) { return size(part.Union(area)) - size(part); };
+  Rect& nearest = *std::ranges::min_element(parts, {}, growth);
+  nearest = nearest.Union(area);
+}
+
+bool Batcher::Areas::Overlap(const Rect& area) const {
+  return all.Overlaps(area) && std::ranges::any_of(parts.begin(), parts.begin() + count,
+                                                   [&](const Rect& part) { return part.Overlaps(area); });
 }
 
 void Batcher::SendGeometry() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,9 +41,21 @@ private:
     bool operator==(const State&) const = default;
   };
 
+  // Where a batch draws: its quads' bounds, merged into the nearest once there are more than it holds.
+  struct Areas {
+    static constexpr std::size_t Most = 8;
+
+    void Add(const Rect& area);
+    bool Overlap(const Rect& area) const;
+
+    Rect all;
+    std::array<Rect, Most> parts;
+    std::size_t count = 0;
+  };
+
   struct Batch {
     State state;
-    Rect bounds;
+    Areas areas;
     std::size_t vertexCount = 0;
     std::size_t nextVertex = 0;
   };
@@ -54,6 +67,7 @@ private:
   };
 
   Vec2 ToPixels(Vec2 worldPoint) const;
+  bool Covers(std::span<const Vertex> vertices) const;
   std::size_t BatchFor(State state, const Rect& bounds);
   void SendGeometry();
 
@@ -63,6 +77,8 @@ private:
   Color background;
   Rect visible;
   Pixels clipPixels;
+  // An opaque quad over the whole target, which makes clearing it first a waste.
+  bool firstHidesBackground = false;
 
   std::vector<Batch> batches;
   // Indices into `batches`, in the order of drawing.

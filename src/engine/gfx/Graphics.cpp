@@ -39,7 +39,7 @@ void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32
   gl::Geometry geometry;
   geometry.SetVertices(vertices);
   geometry.SetIndices(indices);
-  geometry.Draw(0, indices.size());
+  geometry.Draw(0, indices.size(), 0, vertices.size() - 1);
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ Node& Node::Stretch(const Insets& margins) {
 // In one step: a stretched node would otherwise pass through a size of nothing, and the lists below it would lose
 // their places.
 Node& Node::Place(Vec2 anchor, Vec2 offset, Vec2 fixedSize) {
+  // Placed again where it is, every pose below it would be worked out anew.
+  if (anchorMin == anchor && anchorMax == anchor && pivot == anchor && anchoredPosition == offset &&
+      sizeDelta == fixedSize) {
+    return *this;
+  }
   anchorMin = anchorMax = pivot = anchor;
   anchoredPosition = offset;
   SetSizeDelta(fixedSize);

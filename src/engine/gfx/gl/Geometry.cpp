@@ -39,10 +39,11 @@ void Geometry::SetIndices(std::span<const std::uint32_t> indices) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
-void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
+void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount, std::uint32_t lowestVertex,
+                    std::uint32_t highestVertex) const {
   glBindVertexArray(layout.Name());
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+  glDrawRangeElements(GL_TRIANGLES, lowestVertex, highestVertex, indexCount, GL_UNSIGNED_INT,
+                      reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
 }  // namespace engine::gl

@@ -16,8 +16,10 @@ public:
 
   void SetVertices(std::span<const Vertex> vertices);
   void SetIndices(std::span<const std::uint32_t> indices);
-  // With the shader in use, into the target that is bound.
-  void Draw(std::size_t firstIndex, std::size_t indexCount) const;
+  // With the shader in use, into the target that is bound. The indices lie between `lowestVertex` and
+  // `highestVertex`, which spares the driver looking for them.
+  void Draw(std::size_t firstIndex, std::size_t indexCount, std::uint32_t lowestVertex,
+            std::uint32_t highestVertex) const;
 
 private:
   Object<Kind::VertexArray> layout;
