@@ -109,9 +109,12 @@ void Batcher::AddQuads(std::span<const Vertex> vertices, const TexturePtr& textu
 void Batcher::End() {
   SendGeometry();
   gl::BindTarget(target);
-  // The first batch stays first, as every later quad lies over it.
-  if (!firstHidesBackground) {
-    glDisable(GL_SCISSOR_TEST);
+  // The first batch stays first, as every later quad lies over it. A target that is about to be covered whole is only
+  // discarded: a tiling device then neither loads what it held nor stores a clear that nothing would show.
+  glDisable(GL_SCISSOR_TEST);
+  if (firstHidesBackground) {
+    gl::DiscardBoundTarget(target);
+  } else {
     gl::ClearBoundTarget(background);
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

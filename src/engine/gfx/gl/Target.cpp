@@ -27,4 +27,9 @@ void ClearBoundTarget(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void DiscardBoundTarget(const TexturePtr& target) {
+  const GLenum colour = target ? GL_COLOR_ATTACHMENT0 : GL_COLOR;
+  glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colour);
+}
+
 }  // namespace engine::gl

@@ -10,5 +10,7 @@ Vec2Int SizeOfTarget(const TexturePtr& target);
 // Makes the whole of `target` the place of the next draws, with blending off.
 void BindTarget(const TexturePtr& target);
 void ClearBoundTarget(Color color);
+// Says that what the bound target holds is not needed any more: every pixel is about to be drawn over.
+void DiscardBoundTarget(const TexturePtr& target);
 
 }  // namespace engine::gl
