@@ -83,6 +83,29 @@ TEST_F(SceneTest, RectanglesFollowTheirAnchors) {
   ExpectNear(ScreenCenterOf(corner), Vec2{990, 2400 - 75} / 2.0f);
 }
 
+// A component that was put away while its node changed size hears of it as it comes back, and only then.
+TEST_F(SceneTest, AResizeMissedWhileAwayArrivesOnReturn) {
+  struct Sizes : Component {
+    std::vector<float> widths;
+    void OnRectChanged() override { widths.push_back(GetNode().Size().x); }
+  };
+  Node& canvas = AddCanvas();
+  Node& panel = canvas.AddChild("Panel").Stretch();
+  Sizes& sizes = panel.AddChild("Row").Stretch().Add<Sizes>();
+
+  panel.SetActive(false);
+  panel.SetSizeDelta({-80, 0});
+  panel.SetSizeDelta({-40, 0});
+  EXPECT_TRUE(sizes.widths.empty());
+  panel.SetActive(true);
+  EXPECT_EQ(sizes.widths, std::vector<float>{1040});
+
+  panel.SetActive(false);
+  panel.SetActive(true);
+  panel.SetSizeDelta({0, 0});
+  EXPECT_EQ(sizes.widths, (std::vector<float>{1040, 1080}));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   Node& from = Scenes::Root().AddChild("From").SetLocalPosition({3, 4}).SetLocalScale(2).SetLocalRotation(90);
   Node& to = Scenes::Root().AddChild("To").SetLocalPosition({-1, 0}).SetLocalScale(0.5f).SetSize({300, 10});

@@ -38,6 +38,7 @@ void Component::SyncState() {
   if (shouldRun && !isRunning) {
     World::Get().AddRunning(*this);
     Guarded([this] { OnEnable(); });
+    if (std::exchange(missedRectChange, false) && runningIndex >= 0) Guarded([this] { OnRectChanged(); });
   } else if (isRunning && !shouldRun) {
     World::Get().RemoveRunning(*this);
     Guarded([this] { OnDisable(); });

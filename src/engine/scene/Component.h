@@ -56,7 +56,8 @@ protected:
   virtual void OnApplicationQuit() {}
 
   // These four reach a component between its OnEnable and OnDisable.
-  // The node's rectangle changed size.
+  // The node's rectangle changed size. A change made while the component did not run reaches it once, right after its
+  // next OnEnable, so a component put away in a pool or on a hidden tab still follows a resized window.
   virtual void OnRectChanged() {}
   // A child was added, removed, reordered, shown or hidden.
   virtual void OnChildrenChanged() {}
@@ -83,6 +84,8 @@ private:
   bool started = false;
   bool retired = false;
   bool visual = false;
+  // The node changed size while this did not run.
+  bool missedRectChange = false;
   TaskScope routines;
   TaskScope tasks;
 };

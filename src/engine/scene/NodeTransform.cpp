@@ -90,6 +90,7 @@ void Node::RefreshRect() {
 
   // By index: a callback may change the children.
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->RefreshRect();
+  for (const auto& component : components) component->missedRectChange = component->runningIndex < 0;
   Notify(&Component::OnRectChanged);
 }
 

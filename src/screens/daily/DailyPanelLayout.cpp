@@ -15,11 +15,9 @@ constexpr float CountMarkSize = 44;
 constexpr float CountMargin = Theme::Margin + ArrowSize + Theme::Gap / 2;
 constexpr float PressedMonthScale = 0.98f;
 
-// Keeps the card of the day as high as the home tab's, at whatever width the window has, also when its row was put
-// away while the window changed.
+// Keeps the card of the day as high as the home tab's, at whatever width the window has.
 class BannerRowHeight : public Component {
 protected:
-  void OnEnable() override { Fit(); }
   void OnRectChanged() override { Fit(); }
 
 private:

@@ -46,8 +46,6 @@ void LibraryPageView::RefreshDataIfNeeded() {
 
 void LibraryPageView::OnEnable() {
   timeOnPage = 0;
-  // Put away with its tab or in the list's pool, it heard nothing of a resized window.
-  FitToWidth();
   RefreshDataIfNeeded();
 }
 

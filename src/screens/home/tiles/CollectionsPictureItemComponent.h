@@ -31,8 +31,6 @@ public:
   Handle<Node> content;
 
 protected:
-  // As a tile of a list's pool, it may have missed a resize while it was put away.
-  void OnEnable() override { AdjustPictureSize(); }
   void OnRectChanged() override { AdjustPictureSize(); }
 
 private:

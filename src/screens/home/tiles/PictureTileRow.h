@@ -32,8 +32,6 @@ public:
   int spacing = 40;
 
 protected:
-  // A row waiting in its list's pool hears nothing of a resized window, so it catches up as it comes back.
-  void OnEnable() override { LayoutItems(); }
   void OnRectChanged() override { LayoutItems(); }
 };
 
