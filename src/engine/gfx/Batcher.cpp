@@ -111,7 +111,6 @@ void Batcher::End() {
   gl::BindTarget(target);
   // The first batch stays first, as every later quad lies over it. A target that is about to be covered whole is only
   // discarded: a tiling device then neither loads what it held nor stores a clear that nothing would show.
-  glDisable(GL_SCISSOR_TEST);
   if (firstHidesBackground) {
     gl::DiscardBoundTarget(target);
   } else {
