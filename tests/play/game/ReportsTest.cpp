@@ -1,10 +1,8 @@
 #include <map>
 
-#include "engine/core/Strings.h"
-#include "engine/io/Files.h"
-#include "engine/io/JsonValue.h"
 #include "engine/io/Preferences.h"
 #include "play/tools/ToolsScenario.h"
+#include "support/RecordedEvents.h"
 
 namespace tesselko {
 namespace {
@@ -20,7 +18,8 @@ protected:
   }
 
   // Each of those events as its name, followed by the one parameter that tells it apart, if any.
-  std::vector<std::string> Reports() const {
+  // Takes them, so that the next call has only those that came after.
+  static std::vector<std::string> Reports() {
     static const std::map<std::string, std::string, std::less<>> Watched{
         {"image_cover_show", "image_source"},
         {"image_cover_click", "image_source"},
@@ -34,10 +33,7 @@ protected:
         {"jigsaw_complete", ""},
     };
     std::vector<std::string> reports;
-    const std::string journal = Files::Read(dataFolder.Path() / "analytics.jsonl").value_or("");
-    for (const std::string& line : Split(journal, '\n')) {
-      if (line.empty()) continue;
-      const JsonValue entry = JsonValue::Parse(line);
+    for (const JsonValue& entry : RecordedEvents::Take("analytics.jsonl")) {
       const auto watched = Watched.find(entry.Find("event")->ToString());
       if (watched == Watched.end()) continue;
       const JsonValue* parameter = watched->second.empty() ? nullptr : entry.Find("parameters")->Find(watched->second);
@@ -49,7 +45,8 @@ protected:
 
 TEST_F(ReportsTest, FromATileThroughEachToolToARecommendation) {
   StartGame();
-  Files::Remove(dataFolder.Path() / "analytics.jsonl");
+  // Only what follows the start counts.
+  RecordedEvents::Take("analytics.jsonl");
 
   // Switching a tool off again is not a use.
   for (const std::string_view tool : {"EdgeButton", "EdgeButton", "CleanButton", "PictureButton", "PictureButton"}) {
